@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+// The controls of a window. Texts are CP932 bytes; positions and sizes are
+// pixels in the client area of the parent, at 96 pixels per inch.
+
+class NativeControl;  // the backend's widget behind a control
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+class TControl : public TObject {
+ public:
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  ~TControl() override;
+
+  void SetBounds(int left, int top, int width, int height);
+  NativeControl& Native() const { return *native_; }
+
+ protected:
+  explicit TControl(std::unique_ptr<NativeControl> native);
+
+ private:
+  std::unique_ptr<NativeControl> native_;
+};
+
+// A control that can hold the keyboard focus and other controls.
+class TWinControl : public TControl {
+ public:
+  void SetFocus();
+
+ protected:
+  using TControl::TControl;
+};
+
+class TLabel : public TControl {
+ public:
+  TLabel(TWinControl& parent, const std::string& name);
+  void SetCaption(const std::string& caption);
+};
+
+class TEdit : public TWinControl {
+ public:
+  TEdit(TWinControl& parent, const std::string& name);
+  std::string Text() const;
+  void SetText(const std::string& text);
+};
+
+class TButton : public TWinControl {
+ public:
+  TButton(TWinControl& parent, const std::string& name);
+  void SetCaption(const std::string& caption);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  TNotifyEvent OnClick;
+};
+
+// The multi-line entry memo: wraps long lines for display only, has no scroll
+// bars, moves the focus on Tab and breaks the line on Enter.
+class TMemo : public TWinControl {
+ public:
+  TMemo(TWinControl& parent, const std::string& name);
+  // The text with each line break as CR LF.
+  std::string Text() const;
+  // Byte offset in Text() of the lower end of the selection, or of the caret.
+  int32_t SelStart() const;
+  // Runs once for every change of the text; composing is not a change.
+  TNotifyEvent OnChange;
+};

@@ -1,0 +1,78 @@
+#include "platform/Controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Forms.h"
+#include "platform/qt/MemoWidget.h"
+#include "platform/qt/NativeControl.h"
+#include "platform/qt/QtText.h"
+
+namespace {
+template <typename W>
+std::unique_ptr<NativeControl> MakeChild(TWinControl& parent, const std::string& name) {
+  auto* widget = new W(WidgetOf(parent));
+  widget->setObjectName(QString::fromStdString(name));
+  return std::make_unique<NativeControl>(widget);
+}
+}  // namespace
+
+TControl::TControl(std::unique_ptr<NativeControl> native) : native_(std::move(native)) {}
+
+TControl::~TControl() = default;
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  native_->Widget()->setGeometry(left, top, width, height);
+}
+
+void TWinControl::SetFocus() { Native().Widget()->setFocus(Qt::OtherFocusReason); }
+
+TLabel::TLabel(TWinControl& parent, const std::string& name)
+    : TControl(MakeChild<QLabel>(parent, name)) {}
+
+void TLabel::SetCaption(const std::string& caption) {
+  Native().As<QLabel>()->setText(QStringFromCp932(caption));
+}
+
+TEdit::TEdit(TWinControl& parent, const std::string& name)
+    : TWinControl(MakeChild<QLineEdit>(parent, name)) {}
+
+std::string TEdit::Text() const { return Cp932FromQString(Native().As<QLineEdit>()->text()); }
+
+void TEdit::SetText(const std::string& text) {
+  Native().As<QLineEdit>()->setText(QStringFromCp932(text));
+}
+
+TButton::TButton(TWinControl& parent, const std::string& name)
+    : TWinControl(MakeChild<QPushButton>(parent, name)) {
+  auto* button = Native().As<QPushButton>();
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, [this] {
+    Application->Guard([this] {
+      if (OnClick) OnClick(this);
+    });
+  });
+}
+
+void TButton::SetCaption(const std::string& caption) {
+  Native().As<QPushButton>()->setText(QStringFromCp932(caption));
+}
+
+bool TButton::Enabled() const { return Native().Widget()->isEnabled(); }
+
+void TButton::SetEnabled(bool enabled) { Native().Widget()->setEnabled(enabled); }
+
+TMemo::TMemo(TWinControl& parent, const std::string& name)
+    : TWinControl(MakeChild<MemoWidget>(parent, name)) {
+  Native().As<MemoWidget>()->onTextChanged = [this] {
+    Application->Guard([this] {
+      if (OnChange) OnChange(this);
+    });
+  };
+}
+
+std::string TMemo::Text() const { return Native().As<MemoWidget>()->Cp932Text(); }
+
+int32_t TMemo::SelStart() const { return Native().As<MemoWidget>()->SelStartBytes(); }

@@ -1,0 +1,140 @@
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/qt/ImeHook.h"
+#include "platform/qt/NativeControl.h"
+#include "platform/qt/QtText.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// A sizeable Windows frame at 96 dpi: 4 pixels each side and a 19-pixel
+// caption. The window manager draws its own, so the client area is what the
+// outer size is turned into.
+constexpr int kFrameWidth = 4;
+constexpr int kCaptionHeight = 19;
+
+// The window's own font may be missing; these Japanese gothics stand in.
+const QStringList kGothicFallbacks = {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP",
+                                      "Noto Sans JP"};
+
+// Qt reads no arguments of ours: the program has no command line.
+int qtArgumentCount = 1;
+char qtProgramName[] = "quillreel";
+char* qtArguments[] = {qtProgramName, nullptr};
+
+std::unique_ptr<NativeControl> MakeTopLevel(const std::string& name) {
+  auto* widget = new QWidget;
+  widget->setObjectName(QString::fromStdString(name));
+  return std::make_unique<NativeControl>(widget);
+}
+
+QApplication* TheQApplication() {
+  static QApplication* application = [] {
+    auto* created = new QApplication(qtArgumentCount, qtArguments);
+    created->installEventFilter(new ImeHook(created));
+    return created;
+  }();
+  return application;
+}
+
+}  // namespace
+
+TForm::TForm(const std::string& name) : TWinControl(MakeTopLevel(name)) {}
+
+HWND TForm::Handle() const { return Native().Widget(); }
+
+std::string TForm::Caption() const { return Cp932FromQString(Native().Widget()->windowTitle()); }
+
+void TForm::SetCaption(const std::string& caption) {
+  Native().Widget()->setWindowTitle(QStringFromCp932(caption));
+}
+
+void TForm::SetOuterSizeCentred(int width, int height) {
+  QWidget* window = Native().Widget();
+  window->resize(width - 2 * kFrameWidth, height - 2 * kFrameWidth - kCaptionHeight);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect available = screen->availableGeometry();
+    window->move(available.x() + (available.width() - width) / 2,
+                 available.y() + (available.height() - height) / 2);
+  }
+}
+
+void TForm::SetFont(const std::string& family, int pixelHeight) {
+  QFont font;
+  font.setFamilies(QStringList{QStringFromCp932(family)} + kGothicFallbacks);
+  font.setPixelSize(pixelHeight);
+  font.setStyleHint(QFont::SansSerif);
+  Native().Widget()->setFont(font);
+}
+
+void TForm::SetTabOrder(std::initializer_list<TWinControl*> controls) {
+  const TWinControl* previous = nullptr;
+  for (TWinControl* control : controls) {
+    if (previous != nullptr) QWidget::setTabOrder(WidgetOf(*previous), WidgetOf(*control));
+    previous = control;
+  }
+  if (controls.size() > 1) {
+    QWidget::setTabOrder(WidgetOf(*previous), WidgetOf(**controls.begin()));
+  }
+}
+
+void TForm::SetActiveControl(TWinControl& control) {
+  WidgetOf(control)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm::Show() { Native().Widget()->show(); }
+
+TApplication::TApplication() {
+  TheQApplication();
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() { TheQApplication()->setQuitOnLastWindowClosed(true); }
+
+void TApplication::Run() {
+  if (!forms_.empty()) forms_.front()->Show();
+  QApplication::exec();
+  forms_.clear();
+}
+
+void TApplication::Guard(const std::function<void()>& handling) {
+  try {
+    handling();
+  } catch (...) {
+    HandleCurrentException();
+  }
+}
+
+void TApplication::HandleCurrentException() {
+  try {
+    throw;
+  } catch (const EAbort&) {
+  } catch (const Exception& exception) {
+    ShowException(exception);
+  } catch (const std::bad_alloc&) {
+    ShowException(EOutOfMemory());
+  } catch (const std::exception& exception) {
+    ShowException(Exception(exception.what()));
+  } catch (...) {
+    ShowException(Exception(""));
+  }
+}
+
+void TApplication::ShowException(const Exception& exception) {
+  QMessageBox box(QMessageBox::Critical, QStringFromCp932(title_),
+                  QStringFromCp932(MessageWithFullStop(exception.Message())), QMessageBox::Ok);
+  box.setObjectName("ExceptionBox");
+  box.exec();
+}

@@ -1,0 +1,29 @@
+#include "platform/qt/ImeHook.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QWidget>
+
+#include "platform/Forms.h"
+#include "platform/qt/ImeContext.h"
+#include "platform/qt/QtText.h"
+
+bool ImeHook::eventFilter(QObject* receiver, QEvent* event) {
+  // An event that the focus object passes on to its parents is seen once.
+  if (event->type() != QEvent::InputMethod || receiver != QGuiApplication::focusObject())
+    return false;
+  // A modal dialog's or box's own loop handles its messages past the hook.
+  if (QApplication::activeModalWidget() != nullptr) return false;
+  auto* inputMethodEvent = static_cast<QInputMethodEvent*>(event);
+  auto committed =
+      translator_.Translate(inputMethodEvent->preeditString(), inputMethodEvent->commitString());
+  if (!committed || !Application->OnMessage) return false;
+  ImeContext& context = ApplicationImeContext();
+  context.reading = Cp932FromQString(committed->reading);
+  context.result = Cp932FromQString(committed->result);
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  TMsg msg{widget != nullptr ? widget->window() : nullptr, WM_IME_COMPOSITION, 0, 0};
+  bool handled = false;
+  Application->Guard([&] { Application->OnMessage(msg, handled); });
+  return false;
+}

@@ -1,0 +1,27 @@
+#include "platform/Imm.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/qt/ImeContext.h"
+
+ImeContext& ApplicationImeContext() {
+  static ImeContext context;
+  return context;
+}
+
+HIMC ImmGetContext(HWND) { return &ApplicationImeContext(); }
+
+int32_t ImmGetCompositionStringA(HIMC context, uint32_t index, void* buffer, uint32_t bufferSize) {
+  if (context == nullptr) return -1;
+  const std::string* text = index == GCS_RESULTREADSTR ? &context->reading
+                            : index == GCS_RESULTSTR   ? &context->result
+                                                       : nullptr;
+  if (text == nullptr) return -1;
+  if (bufferSize == 0) return static_cast<int32_t>(text->size());
+  size_t copied = std::min<size_t>(bufferSize, text->size());
+  std::memcpy(buffer, text->data(), copied);
+  return static_cast<int32_t>(copied);
+}
+
+bool ImmReleaseContext(HWND, HIMC) { return true; }

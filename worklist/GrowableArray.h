@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <type_traits>
+
+// A contiguous array of plain values that grows with realloc. Large blocks then
+// move by remapping pages instead of copying, so a growing document never
+// needs its old and new copies resident at once.
+template <typename T>
+class GrowableArray {
+  static_assert(std::is_trivially_copyable_v<T>, "values are moved as raw bytes");
+
+ public:
+  GrowableArray() = default;
+  GrowableArray(const GrowableArray&) = delete;
+  GrowableArray& operator=(const GrowableArray&) = delete;
+  ~GrowableArray() { std::free(data_); }
+
+  T* data() { return data_; }
+  const T* data() const { return data_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T& operator[](size_t i) { return data_[i]; }
+  const T& operator[](size_t i) const { return data_[i]; }
+  T& back() { return data_[size_ - 1]; }
+  const T& back() const { return data_[size_ - 1]; }
+
+  void push_back(T value) {
+    if (size_ == capacity_) Reserve(size_ + 1);
+    data_[size_++] = value;
+  }
+
+  void append(const T* values, size_t count) {
+    Reserve(size_ + count);
+    std::memcpy(data_ + size_, values, count * sizeof(T));
+    size_ += count;
+  }
+
+  // New elements are left uninitialised for the caller to fill.
+  T* grow_by(size_t count) {
+    Reserve(size_ + count);
+    T* added = data_ + size_;
+    size_ += count;
+    return added;
+  }
+
+  void resize_down(size_t size) { size_ = size; }
+
+  void Reserve(size_t wanted) {
+    if (wanted <= capacity_) return;
+    size_t capacity = capacity_ < 16 ? 16 : capacity_ + capacity_ / 2;
+    if (capacity < wanted) capacity = wanted;
+    void* grown = std::realloc(data_, capacity * sizeof(T));
+    if (grown == nullptr) throw std::bad_alloc();
+    data_ = static_cast<T*>(grown);
+    capacity_ = capacity;
+  }
+
+ private:
+  T* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};

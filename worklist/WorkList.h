@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "worklist/GrowableArray.h"
+#include "worklist/LineBlock.h"
+
+// A list of text lines kept as one CP932 text T, lines separated by CR LF.
+//
+// T cut at every CR LF gives its segments; the count leaves out an empty last
+// segment: "" counts 0, "a" 1, "a\r\n" 1, "\r\n" 1, "a\r\n\r\n" 2. An index of
+// segment starts makes Count O(1) and reading or rewriting the last line
+// proportional to that line alone.
+class WorkList {
+ public:
+  // Add and Put raise EOutOfMemory rather than let T pass byteLimit.
+  explicit WorkList(size_t byteLimit = std::numeric_limits<size_t>::max());
+
+  // Number of lines: the segments, less an empty last one.
+  int32_t Count() const;
+  // Segment i, or "" for an index outside the segments.
+  std::string Get(int32_t i) const { return std::string(Line(i)); }
+  // Segment i as a view into T, valid until the next change.
+  std::string_view Line(int32_t i) const;
+  // Replaces segment i by s; on an empty list Put(-1, s) makes s the text.
+  // Any other index outside the segments changes nothing.
+  void Put(int32_t i, std::string_view s);
+  // "" or "...\r\n" gets s CR LF; "...a" gets CR LF s.
+  void Add(std::string_view s);
+  // The same as Add(head + tail), with tail's line breaks taken as found.
+  void Add(std::string_view head, const LineBlock& tail);
+  std::string_view Text() const { return {text_.data(), text_.size()}; }
+  // Writes T byte for byte to the file of that name, replacing it whole.
+  void SaveToFile(const std::string& fileName) const;
+
+ private:
+  size_t SegmentCount() const { return segmentStarts_.size(); }
+  size_t SegmentEnd(size_t i) const;
+  void EnsureRoom(size_t added) const;
+  void StartLineFor(size_t addedBytes);
+  void AppendBytes(std::string_view bytes);
+  void IndexLineBreaksFrom(size_t from);
+
+  size_t byteLimit_;
+  GrowableArray<char> text_;
+  GrowableArray<size_t> segmentStarts_;
+};
