@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs what Quillreel needs on Debian 12, builds it, then starts it (run),
+# runs every test (test) or runs the tests built with sanitizers (sanitize).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-run}
+build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic)
+test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
+  chromium util-linux imagemagick)
+
+wanted=("${build_packages[@]}")
+if [[ $mode != run ]]; then wanted+=("${test_packages[@]}"); fi
+command -v npm >/dev/null || wanted+=(nodejs npm)
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+if ((${#missing[@]})); then
+  if ((EUID == 0)); then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Quillreel needs these Debian packages; install them with:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+configure_and_build() {
+  local folder=$1
+  shift
+  cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
+  cmake --build "$folder"
+}
+
+case $mode in
+  run)
+    configure_and_build build -DQUILLREEL_TESTS=OFF -DQUILLREEL_BENCH=OFF
+    exec build/app/quillreel
+    ;;
+  test)
+    configure_and_build build
+    if [[ -f tests/browser/package.json ]]; then
+      (cd tests/browser && npm ci --no-audit --no-fund --silent)
+    fi
+    ctest --test-dir build --output-on-failure
+    ;;
+  sanitize)
+    configure_and_build build-sanitize -DQUILLREEL_SANITIZE=ON -DQUILLREEL_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -LE slow
+    ;;
+  *)
+    echo "usage: $0 [run|test|sanitize]" >&2
+    exit 2
+    ;;
+esac

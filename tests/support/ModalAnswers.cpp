@@ -1,0 +1,57 @@
+#include "tests/support/ModalAnswers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+struct Answers {
+  std::optional<QString> fileName;
+  QString* offeredName = nullptr;
+  std::vector<ShownBox> boxes;
+};
+
+void AnswerModal(Answers& answers) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    answers.boxes.push_back({box->windowTitle(), box->text(), box->icon() == QMessageBox::Critical,
+                             static_cast<int>(box->buttons().size())});
+    box->button(QMessageBox::Ok)->click();
+  } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+    if (answers.offeredName != nullptr) {
+      auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
+      *answers.offeredName = nameField != nullptr ? nameField->text() : QString();
+    }
+    if (answers.fileName) {
+      dialog->selectFile(*answers.fileName);
+      QMetaObject::invokeMethod(dialog, "accept");
+    } else {
+      dialog->reject();
+    }
+  }
+}
+
+std::vector<ShownBox> RunAnswering(const std::function<void()>& action, Answers answers) {
+  QTimer timer;
+  timer.setInterval(5);
+  QObject::connect(&timer, &QTimer::timeout, [&answers] { AnswerModal(answers); });
+  timer.start();
+  action();
+  return answers.boxes;
+}
+
+}  // namespace
+
+std::vector<ShownBox> RunConfirmingBoxes(const std::function<void()>& action) {
+  return RunAnswering(action, Answers{});
+}
+
+std::vector<ShownBox> RunAnsweringSaveDialog(const std::function<void()>& action,
+                                             const std::optional<QString>& fileName,
+                                             QString* offeredName) {
+  return RunAnswering(action, Answers{fileName, offeredName, {}});
+}
