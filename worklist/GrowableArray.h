@@ -17,6 +17,12 @@ class GrowableArray {
   GrowableArray() = default;
   GrowableArray(const GrowableArray&) = delete;
   GrowableArray& operator=(const GrowableArray&) = delete;
+  GrowableArray(GrowableArray&& other) noexcept
+      : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+    other.data_ = nullptr;
+    other.size_ = other.capacity_ = 0;
+  }
+  GrowableArray& operator=(GrowableArray&&) = delete;
   ~GrowableArray() { std::free(data_); }
 
   T* data() { return data_; }

@@ -49,39 +49,28 @@ void WorkList::Put(int32_t i, std::string_view s) {
   IndexLineBreaksFrom(begin);
 }
 
-void WorkList::Add(std::string_view s) {
-  StartLineFor(s.size());
-  size_t from = text_.size();
-  AppendBytes(s);
-  AppendBytes(kLineBreak);
-  IndexLineBreaksFrom(from);
-}
+void WorkList::Add(std::string_view s) { Add(s, LineBlock("")); }
 
+// "" or "...\r\n" + s gives "...s\r\n"; "...a" + s gives "...a\r\ns".
 void WorkList::Add(std::string_view head, const LineBlock& tail) {
-  StartLineFor(head.size() + tail.Bytes().size());
-  size_t headStart = text_.size();
+  std::string_view tailBytes = tail.Bytes();
+  EnsureRoom(head.size() + tailBytes.size() + kLineBreak.size());
+  bool lastLineOpen = !text_.empty() && !EndsWithLineBreak(Text());
+  size_t scanFrom = text_.empty() ? 0 : text_.size() - 1;
+  if (lastLineOpen) AppendBytes(kLineBreak);
   AppendBytes(head);
   // A break may straddle head and tail; scanning one byte into the tail finds it.
   size_t tailStart = text_.size();
-  AppendBytes(tail.Bytes().substr(0, 1));
-  IndexLineBreaksFrom(headStart);
-  AppendBytes(tail.Bytes().substr(tail.Bytes().empty() ? 0 : 1));
+  AppendBytes(tailBytes.substr(0, 1));
+  IndexLineBreaksFrom(scanFrom);
+  AppendBytes(tailBytes.substr(tailBytes.empty() ? 0 : 1));
   const auto& starts = tail.LineStarts();
   size_t* added = segmentStarts_.grow_by(starts.size());
   for (size_t k = 0; k < starts.size(); ++k) added[k] = tailStart + starts[k];
+  if (lastLineOpen) return;
   size_t lineEnd = text_.size();
   AppendBytes(kLineBreak);
   IndexLineBreaksFrom(lineEnd == 0 ? 0 : lineEnd - 1);
-}
-
-// "a" and "" + s: Add case 2 puts the break before s, case 1 after it.
-void WorkList::StartLineFor(size_t addedBytes) {
-  EnsureRoom(addedBytes + 2 * kLineBreak.size());
-  if (!text_.empty() && !EndsWithLineBreak(Text())) {
-    size_t from = text_.size() - 1;
-    AppendBytes(kLineBreak);
-    IndexLineBreaksFrom(from);
-  }
 }
 
 void WorkList::AppendBytes(std::string_view bytes) { text_.append(bytes.data(), bytes.size()); }

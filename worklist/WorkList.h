@@ -41,7 +41,6 @@ class WorkList {
   size_t SegmentCount() const { return segmentStarts_.size(); }
   size_t SegmentEnd(size_t i) const;
   void EnsureRoom(size_t added) const;
-  void StartLineFor(size_t addedBytes);
   void AppendBytes(std::string_view bytes);
   void IndexLineBreaksFrom(size_t from);
 

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/SysUtils.h"
+#include "worklist/TextLines.h"
+#include "worklist/WorkList.h"
+
+namespace {
+
+WorkList ListWithText(const std::string& text) {
+  WorkList list;
+  list.Put(-1, text);
+  return list;
+}
+
+std::vector<std::string> Lines(const WorkList& list) {
+  std::vector<std::string> lines;
+  for (int32_t i = 0; i < list.Count(); ++i) lines.push_back(list.Get(i));
+  return lines;
+}
+
+struct SegmentCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> lines;
+};
+
+class WorkListSegments : public testing::TestWithParam<SegmentCase> {};
+
+// The text is read back through both the list's index and the memo's reading.
+TEST_P(WorkListSegments, CountsAndReadsLines) {
+  const SegmentCase& c = GetParam();
+  WorkList list = ListWithText(c.text);
+  EXPECT_EQ(list.Text(), c.text);
+  EXPECT_EQ(list.Count(), static_cast<int32_t>(c.lines.size()));
+  EXPECT_EQ(Lines(list), c.lines);
+  EXPECT_EQ(CountLines(c.text), static_cast<int32_t>(c.lines.size()));
+  for (int32_t i = 0; i < static_cast<int32_t>(c.lines.size()); ++i) {
+    EXPECT_EQ(LineAt(c.text, i), c.lines[static_cast<size_t>(i)]) << "line " << i;
+  }
+  EXPECT_EQ(list.Get(-1), "");
+  EXPECT_EQ(list.Get(list.Count() + 1), "");
+  EXPECT_EQ(LineAt(c.text, -1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WorkListSegments,
+    testing::Values(SegmentCase{"Empty", "", {}}, SegmentCase{"OneLine", "a", {"a"}},
+                    SegmentCase{"LineWithBreak", "a\r\n", {"a"}},
+                    SegmentCase{"BreakAlone", "\r\n", {""}},
+                    SegmentCase{"TwoLines", "a\r\nb", {"a", "b"}},
+                    SegmentCase{"EmptySecondLine", "a\r\n\r\n", {"a", ""}},
+                    SegmentCase{"TwoLinesWithBreak", "a\r\nb\r\n", {"a", "b"}},
+                    SegmentCase{"LoneLineFeed", "\n\r\n", {"\n"}},
+                    SegmentCase{"LoneReturnsStayInLine", "a\r\r\nb\rc\n", {"a\r", "b\rc\n"}}),
+    [](const testing::TestParamInfo<SegmentCase>& info) { return info.param.name; });
+
+TEST(WorkList, AddStartsLinesByTheTextsEnd) {
+  WorkList list;
+  list.Add("\n");
+  EXPECT_EQ(list.Text(), "\n\r\n");
+  EXPECT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.Get(0), "\n");
+
+  WorkList empties;
+  empties.Add("");
+  EXPECT_EQ(empties.Text(), "\r\n");
+  EXPECT_EQ(empties.Count(), 1);
+  empties.Add("");
+  EXPECT_EQ(empties.Text(), "\r\n\r\n");
+  EXPECT_EQ(empties.Count(), 2);
+
+  WorkList open = ListWithText("a");
+  open.Add("b");
+  EXPECT_EQ(open.Text(), "a\r\nb");
+  EXPECT_EQ(open.Count(), 2);
+  open.Add("");
+  EXPECT_EQ(open.Text(), "a\r\nb\r\n");
+  EXPECT_EQ(open.Count(), 2);
+}
+
+TEST(WorkList, PutRewritesOneSegmentAndKeepsItsBreaks) {
+  WorkList list;
+  list.Put(-1, "a");
+  EXPECT_EQ(list.Text(), "a");
+  list.Add("\n");
+  EXPECT_EQ(list.Text(), "a\r\n\n");
+  EXPECT_EQ(list.Count(), 2);
+  list.Put(1, "");
+  EXPECT_EQ(list.Text(), "a\r\n");
+  EXPECT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.Get(0), "a");
+
+  WorkList withBreak = ListWithText("a\r\n\n\r\n");
+  EXPECT_EQ(withBreak.Count(), 2);
+  withBreak.Put(1, "");
+  EXPECT_EQ(withBreak.Text(), "a\r\n\r\n");
+  EXPECT_EQ(withBreak.Count(), 2);
+  EXPECT_EQ(withBreak.Get(1), "");
+
+  WorkList two = ListWithText("a\r\nb");
+  two.Put(5, "x");
+  two.Put(-1, "x");
+  EXPECT_EQ(two.Text(), "a\r\nb");
+  EXPECT_EQ(two.Get(5), "");
+}
+
+TEST(WorkList, ValuesHoldingBreaksSplitIntoLines) {
+  WorkList list;
+  list.Add("a\r\nb");
+  EXPECT_EQ(list.Count(), 2);
+  list.Put(1, "c\r\nd\r");
+  EXPECT_EQ(list.Text(), "a\r\nc\r\nd\r\r\n");
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"a", "c", "d\r"}));
+}
+
+TEST(WorkList, LongLinesReadWhole) {
+  for (size_t length : {size_t{4095}, size_t{4096}, size_t{4097}, size_t{100000}}) {
+    std::string line(length, '\x82');
+    WorkList list;
+    list.Add("x");
+    list.Add(line);
+    EXPECT_EQ(list.Get(1), line) << length;
+    EXPECT_EQ(LineAt(list.Text(), 1), line) << length;
+  }
+}
+
+TEST(WorkList, BulkAddMatchesAddOfTheJoinedText) {
+  std::mt19937 random(7);
+  const char alphabet[] = {'a', '\r', '\n'};
+  auto randomText = [&](size_t maxLength) {
+    std::string text(random() % (maxLength + 1), ' ');
+    for (char& c : text) c = alphabet[random() % 3];
+    return text;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::string start = randomText(6);
+    std::string head = randomText(3);
+    std::string tail = randomText(8);
+    WorkList bulk = ListWithText(start);
+    WorkList plain = ListWithText(start);
+    bulk.Add(head, LineBlock(tail));
+    plain.Add(head + tail);
+    ASSERT_EQ(bulk.Text(), plain.Text());
+    ASSERT_EQ(Lines(bulk), Lines(plain)) << "start, head, tail of length " << start.size() << ", "
+                                         << head.size() << ", " << tail.size();
+  }
+}
+
+TEST(WorkList, RefusesToPassItsLimit) {
+  WorkList list(10);
+  list.Add("abcdef");
+  EXPECT_THROW(list.Add("abc"), EOutOfMemory);
+  EXPECT_THROW(list.Put(0, "abcdefghi"), EOutOfMemory);
+  EXPECT_THROW(list.Add("a", LineBlock("bcd")), EOutOfMemory);
+  EXPECT_EQ(list.Text(), "abcdef\r\n");
+  list.Put(0, "abcdefgh");
+  EXPECT_EQ(list.Text(), "abcdefgh\r\n");
+}
+
+}  // namespace
