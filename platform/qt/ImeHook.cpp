@@ -25,5 +25,7 @@ bool ImeHook::eventFilter(QObject* receiver, QEvent* event) {
   TMsg msg{widget != nullptr ? widget->window() : nullptr, WM_IME_COMPOSITION, 0, 0};
   bool handled = false;
   Application->Guard([&] { Application->OnMessage(msg, handled); });
+  // The queries answer for the commit being handled, and for nothing after it.
+  context = ImeContext{};
   return false;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// Presses keys on the X server named by DISPLAY, as if typed on its keyboard.
+// Kept apart from Qt because Xlib's macros (True, KeyPress, None) break Qt's
+// headers.
+class XTestKeyboard {
+ public:
+  XTestKeyboard();
+  XTestKeyboard(const XTestKeyboard&) = delete;
+  XTestKeyboard& operator=(const XTestKeyboard&) = delete;
+  ~XTestKeyboard();
+
+  // Empty when the keyboard works, else why not.
+  const std::string& Problem() const { return problem_; }
+  // Presses and releases the key of an X keysym name ("k", "space",
+  // "Return"); false when the keyboard has no such key.
+  bool Tap(const std::string& keysymName);
+
+ private:
+  struct _XDisplay* display_ = nullptr;
+  std::string problem_;
+};

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# Runs a command inside a private desktop session with a Japanese input method:
+#
+#   ime_session.sh COMMAND [ARG...]
+#
+# The session is an Xvfb server on a free display, a private D-Bus session bus
+# and ibus-daemon with mozc in hiragana mode, all with a fresh HOME and fresh
+# XDG folders, so that nothing mozc learned in an earlier run changes its
+# conversions. The command runs with DISPLAY, DBUS_SESSION_BUS_ADDRESS,
+# QT_IM_MODULE=ibus and QT_QPA_PLATFORM=xcb set, and with IME_SESSION_DIR, a
+# folder of its own. Its exit status is the harness's; a session that cannot be
+# set up fails with status 1 and says why. Everything started is stopped by its
+# process id at the end.
+#
+# mozc_server refuses to run as root and then every key passes through the
+# input method untouched; as root, the whole session and the command therefore
+# run as nobody. Arguments that name files nobody cannot read (a build under
+# /root) are copied into the session and the command gets the copies.
+set -euo pipefail
+
+# The ibus tools are Python scripts that need the system's python3 with gi.
+export PATH=/usr/bin:/bin:/usr/sbin:/sbin${PATH:+:$PATH}
+
+if (($# == 0)); then
+  echo "usage: $0 COMMAND [ARG...]" >&2
+  exit 2
+fi
+
+readonly step_timeout=20 # seconds for each part of the session to come up
+readonly mozc_engine=mozc-jp
+
+fail() {
+  echo "ime_session: $*" >&2
+  exit 1
+}
+
+for tool in Xvfb dbus-daemon ibus-daemon ibus; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (packages xvfb dbus ibus ibus-mozc)"
+done
+[[ -x /usr/lib/mozc/mozc_server ]] || fail "mozc_server is not installed (package mozc-server)"
+
+session=$(mktemp -d "${TMPDIR:-/tmp}/ime-session.XXXXXX")
+chmod 755 "$session"
+started_pids=()
+
+# Every process of the session carries this variable, so that the ones the
+# input method starts on its own (mozc_server detaches from its parent) are
+# found and stopped too, and no process of another session is touched.
+export IME_SESSION_MARK=$session
+
+session_pids() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [[ $pid == "$$" || $pid == "$BASHPID" ]] && continue
+    if grep -qzxF "IME_SESSION_MARK=$session" "$environ" 2>/dev/null; then
+      echo "$pid"
+    fi
+  done
+}
+
+stop_session() {
+  local status=$? pids pid i
+  trap - EXIT INT TERM
+  pids=$( (printf '%s\n' "${started_pids[@]}"; session_pids) | sort -un)
+  for pid in $pids; do kill -TERM "$pid" 2>/dev/null || true; done
+  for ((i = 0; i < 30; i++)); do
+    pids=$(for pid in $pids; do kill -0 "$pid" 2>/dev/null && echo "$pid"; done || true)
+    [[ -z $pids ]] && break
+    sleep 0.1
+  done
+  for pid in $pids; do kill -KILL "$pid" 2>/dev/null || true; done
+  rm -rf "$session"
+  exit "$status"
+}
+trap stop_session EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+show_log() {
+  [[ -s $1 ]] && sed 's/^/  | /' "$1" >&2
+  return 0
+}
+
+# Waits until a test passes, or fails after step_timeout seconds.
+wait_for() {
+  local what=$1 log=$2 i
+  shift 2
+  for ((i = 0; i < step_timeout * 10; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  show_log "$log"
+  fail "$what did not come up within $step_timeout s"
+}
+
+as_user=()
+if ((EUID == 0)); then
+  command -v setpriv >/dev/null || fail "setpriv is not installed (package util-linux)"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+
+mkdir -p "$session"/{home,config/mozc,cache,data,runtime,tmp,stage,logs}
+chmod 700 "$session"/runtime
+cat >"$session/config/mozc/ibus_config.textproto" <<'EOF'
+engines {
+  name : "mozc-jp"
+  longname : "Mozc"
+  layout : "default"
+  layout_variant : ""
+  layout_option : ""
+  rank : 80
+}
+active_on_launch: True
+EOF
+
+command=("$@")
+if ((EUID == 0)); then
+  for ((i = 0; i < ${#command[@]}; i++)); do
+    arg=${command[i]}
+    if ((i == 0)) && [[ $arg != */* ]]; then continue; fi
+    if [[ -f $arg ]] && ! "${as_user[@]}" test -r "$arg"; then
+      copy="$session/stage/$i-$(basename "$arg")"
+      cp -p "$arg" "$copy"
+      command[i]=$copy
+    fi
+  done
+  chown -R nobody:nogroup "$session"/{home,config,cache,data,runtime,tmp,stage,logs}
+fi
+
+export HOME=$session/home
+export XDG_CONFIG_HOME=$session/config
+export XDG_CACHE_HOME=$session/cache
+export XDG_DATA_HOME=$session/data
+export XDG_RUNTIME_DIR=$session/runtime
+export TMPDIR=$session/tmp
+export IME_SESSION_DIR=$session/tmp
+export GSETTINGS_BACKEND=keyfile
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS IBUS_ADDRESS XMODIFIERS GTK_IM_MODULE \
+  SESSION_MANAGER XDG_SESSION_TYPE
+
+# Xvfb picks a free display itself and reports its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+  3>"$session/display" >"$session/logs/xvfb.log" 2>&1 &
+started_pids+=($!)
+wait_for "Xvfb" "$session/logs/xvfb.log" test -s "$session/display"
+export DISPLAY=":$(tr -dc 0-9 <"$session/display")"
+
+"${as_user[@]}" dbus-daemon --session --fork --nosyslog --address="unix:dir=$session/runtime" \
+  --print-address=3 --print-pid=4 3>"$session/bus-address" 4>"$session/bus-pid" \
+  >"$session/logs/dbus.log" 2>&1 || {
+  show_log "$session/logs/dbus.log"
+  fail "the D-Bus session bus did not start"
+}
+started_pids+=($(cat "$session/bus-pid"))
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+
+"${as_user[@]}" ibus-daemon --panel=disable --emoji-extension=disable --config=disable \
+  --cache=refresh >"$session/logs/ibus.log" 2>&1 &
+started_pids+=($!)
+
+engine_listed() { "${as_user[@]}" ibus list-engine 2>/dev/null | grep -qw "$mozc_engine"; }
+wait_for "ibus-daemon with the $mozc_engine engine" "$session/logs/ibus.log" engine_listed
+
+# "ibus engine" may report failure although the engine is set; ask again.
+engine_selected() {
+  "${as_user[@]}" ibus engine "$mozc_engine" >/dev/null 2>&1 || true
+  [[ $("${as_user[@]}" ibus engine 2>/dev/null) == "$mozc_engine" ]]
+}
+wait_for "the $mozc_engine engine" "$session/logs/ibus.log" engine_selected
+
+export QT_IM_MODULE=ibus QT_QPA_PLATFORM=xcb
+# A working folder that nobody cannot enter would break the command's own
+# relative paths anyway; the session's folder stands in for it.
+"${as_user[@]}" test -x . || cd "$IME_SESSION_DIR"
+set +e
+"${as_user[@]}" "${command[@]}" </dev/null
+status=$?
+set -e
+if ((status != 0)); then
+  echo "ime_session: the command exited with status $status" >&2
+  show_log "$session/logs/ibus.log"
+fi
+exit "$status"

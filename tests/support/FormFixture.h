@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "app/Form1.h"
+#include "tests/support/FormAccess.h"
+
+// A fresh main form, shown and active, with the focus in the entry memo.
+class FormFixture : public testing::Test {
+ public:
+  void SetUp() override {
+    form_ = std::make_unique<TForm1>();
+    form_->Show();
+    window_ = static_cast<QWidget*>(const_cast<void*>(form_->Handle()));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    memo()->setFocus();
+  }
+  void TearDown() override { form_.reset(); }
+
+  TForm1& form() { return *form_; }
+  QWidget* window() { return window_; }
+  template <typename W>
+  W* Find(const char* name) {
+    return window_->findChild<W*>(name);
+  }
+  QPlainTextEdit* memo() { return Find<QPlainTextEdit>("Memo_Input"); }
+
+  // An input method's composition: the reading as preedit, then the commit
+  // and the empty event that follows it.
+  void Convert(const QString& reading, const QString& result) {
+    SendInputMethod(reading, {});
+    SendInputMethod({}, result);
+    SendInputMethod({}, {});
+  }
+  void SendInputMethod(const QString& preedit, const QString& commit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(QApplication::focusObject(), &event);
+  }
+  void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+  std::string Code(int32_t entry) { return form_->Memo_Code.Get(entry); }
+
+ private:
+  std::unique_ptr<TForm1> form_;
+  QWidget* window_ = nullptr;
+};
