@@ -1,0 +1,181 @@
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+#include <fstream>
+#include <iterator>
+
+#include "tests/support/FormFixture.h"
+#include "tests/support/ModalAnswers.h"
+
+namespace {
+
+const std::string kOpening = "<html>\r\n<head>\r\n</head>\r\n<body>\r\n";
+const std::string kClosing = "</body>\r\n</html>\r\n";
+const std::string kHeaderText =
+    " : <a href=\"mailto:sage\">\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1</a> 03/02/11 04:24 ID:???<br>";
+
+class Writer : public FormFixture {
+ public:
+  void SetField(const char* name, const char* text) { Find<QLineEdit>(name)->setText(text); }
+  std::vector<ShownBox> Preview() {
+    return RunConfirmingBoxes([&] { Find<QPushButton>("Button_Preview")->click(); });
+  }
+  bool SaveEnabled() { return Find<QPushButton>("Button_save")->isEnabled(); }
+  std::string Document() { return std::string(form().Memo_Html.Text()); }
+  void AddEntry(const std::string& code, const std::string& reading, const std::string& result) {
+    form().Memo_Analysed.Add(code);
+    form().Memo_Code.Add(code);
+    form().Memo_Type.Add(reading);
+    form().Memo_Letters.Add(result);
+  }
+};
+
+TEST_F(Writer, LoopThatIsNoNumberWritesNothing) {
+  Convert("よみ", QString::fromUtf8("字"));
+  SetField("Edit_pitch", "3 ");
+  auto boxes = Preview();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("'3 ' は整数ではありません."));
+  EXPECT_EQ(Document(), "");
+  EXPECT_EQ(form().Memo_Preview.Text(), "");
+  EXPECT_FALSE(SaveEnabled());
+}
+
+TEST_F(Writer, LinesThatIsNoNumberStopsAfterTheFirstPostsBody) {
+  Convert("よみ", QString::fromUtf8("字"));
+  SetField("Edit_Lines", QString::fromUtf8("５").toUtf8().constData());
+  auto boxes = Preview();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("'５' は整数ではありません."));
+  // よ typed: the preview holds its first character.
+  EXPECT_EQ(Document(), kOpening + "1" + kHeaderText + "\r\n\x81\x40\x81\x40\x81\x40\x82\xE6<br>\r\n");
+  EXPECT_EQ(form().Memo_Preview.Text(), "\x82\xE6");
+  EXPECT_FALSE(SaveEnabled());
+}
+
+TEST_F(Writer, LoopZeroReplaysWithoutPostsAndNeverReadsLines) {
+  Convert("よみ", QString::fromUtf8("字"));
+  SetField("Edit_pitch", "0");
+  SetField("Edit_Lines", "x");
+  EXPECT_TRUE(Preview().empty());
+  EXPECT_EQ(Document(), kOpening + kClosing);
+  EXPECT_EQ(form().Memo_Preview.Text(), "\x8E\x9A");
+  EXPECT_TRUE(SaveEnabled());
+}
+
+TEST_F(Writer, CodeThatIsNoNumberStopsAtItsEntry) {
+  SetField("Edit_pitch", "1");
+  SetField("Edit_Lines", "0");
+  AddEntry("0", "\x82\xB6", "\x82\xB6");
+  AddEntry("?", "\x82\xB6", "\x82\xB6");
+  AddEntry("0", "\x82\xB6", "\x82\xB6");
+  auto boxes = Preview();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("'?' は整数ではありません."));
+  EXPECT_EQ(Document(), kOpening + "1" + kHeaderText + "\r\n\x81\x40\x81\x40\x81\x40\x81\x40<br>\r\n");
+  EXPECT_FALSE(SaveEnabled());
+}
+
+TEST_F(Writer, EmptyLogGivesAnEmptyPage) {
+  SetField("Edit_Lines", "bad");
+  EXPECT_TRUE(Preview().empty());
+  EXPECT_EQ(Document(), kOpening + kClosing);
+  EXPECT_TRUE(SaveEnabled());
+}
+
+// A Loop or Lines without bound would grow the page until the process is
+// killed; the document stops at its limit and what was written stays.
+TEST_F(Writer, HugeLinesStopsAtTheSizeLimitAndTheProgramGoesOn) {
+  Convert("よみ", QString::fromUtf8("字"));
+  SetField("Edit_Lines", "2147483647");
+  auto boxes = Preview();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("メモリが不足しています."));
+  EXPECT_EQ(Document(), kOpening);
+  EXPECT_FALSE(SaveEnabled());
+
+  SetField("Edit_Lines", "1");
+  EXPECT_TRUE(Preview().empty());
+  EXPECT_TRUE(SaveEnabled());
+}
+
+TEST_F(Writer, HugeLoopStopsAtTheSizeLimit) {
+  AddEntry("\x87\x87", "\x82\xB6", "\x82\xB6");
+  SetField("Edit_pitch", "2147483647");
+  SetField("Edit_Lines", "0");
+  auto boxes = Preview();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("メモリが不足しています."));
+  std::string_view document = form().Memo_Html.Text();
+  EXPECT_LE(document.size(), TForm1::kDocumentByteLimit);
+  EXPECT_GT(document.size(), TForm1::kDocumentByteLimit - 200);
+  // Whole posts only: the last one ends with its body line.
+  EXPECT_EQ(document.substr(document.size() - 13), "\x81\x40\x81\x40\x81\x40\n<br>\r\n");
+}
+
+class Saving : public Writer {
+ public:
+  void SetUp() override {
+    Writer::SetUp();
+    folder_ = QString::fromStdString(testing::TempDir()) + "quillreel-saving";
+    QDir(folder_).removeRecursively();
+    QDir().mkpath(folder_);
+    Convert("よみ", QString::fromUtf8("字"));
+    ASSERT_TRUE(Preview().empty());
+  }
+  std::vector<ShownBox> Save(const std::optional<QString>& name, QString* offered = nullptr) {
+    return RunAnsweringSaveDialog([&] { Find<QPushButton>("Button_save")->click(); }, name, offered);
+  }
+  static std::string Read(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  QString folder_;
+};
+
+TEST_F(Saving, WritesTheDocumentAndOffersTheNameAgain) {
+  QString path = folder_ + "/page.html";
+  QString offered = "unset";
+  EXPECT_TRUE(Save(path, &offered).empty());
+  EXPECT_EQ(offered, "");
+  EXPECT_EQ(Read(path), Document());
+
+  ASSERT_TRUE(Preview().empty());
+  EXPECT_TRUE(Save(path, &offered).empty());
+  EXPECT_EQ(offered, "page.html");
+  EXPECT_EQ(Read(path), Document());
+  EXPECT_EQ(Document().substr(Document().size() - kClosing.size()), kClosing);
+}
+
+TEST_F(Saving, CancelWritesNothing) {
+  EXPECT_TRUE(Save(std::nullopt).empty());
+  EXPECT_TRUE(QDir(folder_).isEmpty());
+}
+
+TEST_F(Saving, ReplacesWithoutAQuestion) {
+  QString path = folder_ + "/page.html";
+  std::ofstream(path.toStdString()) << "old";
+  bool asksFirst = true;
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      asksFirst = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    }
+  });
+  probe.start(1);
+  auto boxes = Save(path);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(asksFirst);
+  EXPECT_EQ(Read(path), Document());
+}
+
+TEST_F(Saving, FolderThatDoesNotExistIsReported) {
+  QString path = folder_ + "/missing/page.html";
+  auto boxes = Save(path);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("ファイル %1 を作成できません.").arg(path));
+  EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+}  // namespace
