@@ -40,6 +40,7 @@ class GrowableArray {
   }
 
   void append(const T* values, size_t count) {
+    if (count == 0) return;
     Reserve(size_ + count);
     std::memcpy(data_ + size_, values, count * sizeof(T));
     size_ += count;

@@ -1,5 +1,8 @@
 #include "platform/Controls.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +19,17 @@ std::unique_ptr<NativeControl> MakeChild(TWinControl& parent, const std::string&
   widget->setObjectName(QString::fromStdString(name));
   return std::make_unique<NativeControl>(widget);
 }
+// The window's own font is narrower than its fallbacks; a caption that would be
+// cut off is condensed to the label's width instead.
+void FitCaption(QLabel* label) {
+  QFont font = label->parentWidget()->font();
+  int advance = QFontMetrics(font).horizontalAdvance(label->text());
+  if (advance > label->width() && label->width() > 0) {
+    font.setStretch(std::max(50, 100 * label->width() / advance));
+  }
+  label->setFont(font);
+}
+
 }  // namespace
 
 TControl::TControl(std::unique_ptr<NativeControl> native) : native_(std::move(native)) {}
@@ -24,6 +38,7 @@ TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   native_->Widget()->setGeometry(left, top, width, height);
+  if (auto* label = qobject_cast<QLabel*>(native_->Widget())) FitCaption(label);
 }
 
 void TWinControl::SetFocus() { Native().Widget()->setFocus(Qt::OtherFocusReason); }
@@ -33,6 +48,7 @@ TLabel::TLabel(TWinControl& parent, const std::string& name)
 
 void TLabel::SetCaption(const std::string& caption) {
   Native().As<QLabel>()->setText(QStringFromCp932(caption));
+  FitCaption(Native().As<QLabel>());
 }
 
 TEdit::TEdit(TWinControl& parent, const std::string& name)

@@ -22,12 +22,13 @@ void AnswerModal(Answers& answers) {
                              static_cast<int>(box->buttons().size())});
     box->button(QMessageBox::Ok)->click();
   } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+    auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
     if (answers.offeredName != nullptr) {
-      auto* nameField = dialog->findChild<QLineEdit*>("fileNameEdit");
       *answers.offeredName = nameField != nullptr ? nameField->text() : QString();
     }
-    if (answers.fileName) {
-      dialog->selectFile(*answers.fileName);
+    if (answers.fileName && nameField != nullptr) {
+      // Typed as a user would: the dialog resolves it against its folder.
+      nameField->setText(*answers.fileName);
       QMetaObject::invokeMethod(dialog, "accept");
     } else {
       dialog->reject();

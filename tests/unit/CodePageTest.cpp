@@ -12,6 +12,8 @@ struct EncodingCase {
   std::string bytes;
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* out) { *out << c.name; }
+
 class Cp932Encoding : public testing::TestWithParam<EncodingCase> {};
 
 TEST_P(Cp932Encoding, GivesWindowsBytes) {
@@ -45,6 +47,8 @@ struct DecodingCase {
   std::string bytes;
   std::u16string text;
 };
+
+void PrintTo(const DecodingCase& c, std::ostream* out) { *out << c.name; }
 
 class Cp932Decoding : public testing::TestWithParam<DecodingCase> {};
 

@@ -14,6 +14,8 @@ struct NumberCase {
   std::optional<int32_t> value;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
+
 class ReadNumber : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadNumber, FollowsTheOneRule) { EXPECT_EQ(ParseInteger(GetParam().text), GetParam().value); }

@@ -28,6 +28,8 @@ struct SegmentCase {
   std::vector<std::string> lines;
 };
 
+void PrintTo(const SegmentCase& c, std::ostream* out) { *out << c.name; }
+
 class WorkListSegments : public testing::TestWithParam<SegmentCase> {};
 
 // The text is read back through both the list's index and the memo's reading.

@@ -19,6 +19,8 @@ struct Sequence {
   std::vector<std::pair<const char*, const char*>> conversions;  // reading, result
 };
 
+void PrintTo(const Sequence& c, std::ostream* out) { *out << c.name; }
+
 class Translator : public testing::TestWithParam<Sequence> {};
 
 TEST_P(Translator, RecoversReadingAndResult) {

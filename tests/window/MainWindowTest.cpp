@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -58,6 +59,10 @@ TEST_F(MainWindow, StartsWithItsTextsAndSaveDisabled) {
   EXPECT_EQ(font.families().value(0), QString::fromUtf8("ＭＳ Ｐゴシック"));
   EXPECT_EQ(font.pixelSize(), 12);
   EXPECT_TRUE(font.families().contains("IPAPGothic"));
+  for (const char* name : {"Label1", "Label2"}) {
+    auto* label = Find<QLabel>(name);
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << name;
+  }
   EXPECT_EQ(form().Memo_Html.Count(), 0);
   EXPECT_EQ(form().Memo_Code.Count(), 0);
   EXPECT_EQ(form().Memo_Preview.Count(), 0);

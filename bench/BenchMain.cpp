@@ -1,0 +1,324 @@
+// Drives the real form: Preview over generated recording logs of three sizes,
+// Save of the page, and the entry memo's change handler on a long text. Every
+// figure is printed beside a baseline measured in the same run.
+
+#include <fcntl.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QTextCursor>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Form1.h"
+#include "bench/GeneratedLog.h"
+#include "bench/Measure.h"
+#include "platform/CodePage.h"
+#include "platform/Forms.h"
+
+namespace {
+
+constexpr int32_t kLoop = 3;
+constexpr int32_t kLines = 10;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+struct SizeCase {
+  const char* name;
+  size_t targetBytes;
+  int previewRuns;
+  int saveRuns;
+};
+
+const SizeCase kSizes[] = {
+    {"1 MB", size_t{1} << 20, 30, 8},
+    {"64 MB", size_t{64} << 20, 5, 3},
+    {"512 MB", size_t{512} << 20, 3, 2},
+};
+
+struct SizeResult {
+  double entries = 0;
+  double documentBytes = 0;
+  bool sizeAsPredicted = false;
+  double previewBest = 0, previewMedian = 0;
+  bool peakReset = false;
+  double peakGrowth = 0;
+  double memcpyBest = 0, memcpyFresh = 0;
+  double saveBest = 0, rawBest = 0;
+};
+
+struct EditResult {
+  double textBytes = 0;
+  double warmMedian = 0, warmBest = 0;
+  double coldMedian = 0, coldBest = 0;
+  double conversionMedian = 0;
+  double keystrokeMedian = 0;
+};
+
+// The same bytes as one plain file: create or truncate, write, fsync, close.
+void WriteRaw(const std::string& path, std::string_view bytes) {
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot create " + path);
+  while (!bytes.empty()) {
+    ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw std::runtime_error("cannot write " + path);
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  if (fsync(fd) != 0 || close(fd) != 0) throw std::runtime_error("cannot store " + path);
+}
+
+std::unique_ptr<TForm1> FormWithLog(const GeneratedLog& log) {
+  auto form = std::make_unique<TForm1>();
+  FillRecordingLog(*form, log);
+  form->Edit_pitch.SetText(std::to_string(kLoop));
+  form->Edit_Lines.SetText(std::to_string(kLines));
+  return form;
+}
+
+// The memcpy is timed into a destination that is already resident, the
+// fastest it gets; the fresh figure shows what first touching pages adds.
+void MeasureMemcpy(size_t bytes, SizeResult& result) {
+  std::vector<double> times;
+  {
+    std::unique_ptr<char[]> source(new char[bytes]);
+    std::unique_ptr<char[]> target(new char[bytes]);
+    std::memset(source.get(), 'x', bytes);
+    std::memset(target.get(), 0, bytes);
+    int runs = bytes < (size_t{16} << 20) ? 50 : 5;
+    for (int i = 0; i < runs; ++i) {
+      times.push_back(bench::TimeOnce([&] { std::memcpy(target.get(), source.get(), bytes); }));
+      if (target[bytes / 2] != 'x') throw std::runtime_error("memcpy lost");
+    }
+    result.memcpyBest = bench::Best(times);
+    char* fresh = static_cast<char*>(std::malloc(bytes));
+    if (fresh == nullptr) throw std::bad_alloc();
+    result.memcpyFresh = bench::TimeOnce([&] { std::memcpy(fresh, source.get(), bytes); });
+    if (fresh[bytes - 1] != 'x') throw std::runtime_error("memcpy lost");
+    std::free(fresh);
+  }
+}
+
+void MeasureSave(TForm1& form, const std::string& folder, int runs, SizeResult& result) {
+  std::string page = folder + "/page.html";
+  std::string raw = folder + "/raw.html";
+  std::string_view bytes = form.Memo_Html.Text();
+  // Both names exist before timing, so both runs replace a file of this size.
+  form.Memo_Html.SaveToFile(page);
+  WriteRaw(raw, bytes);
+  std::vector<double> saves, raws;
+  for (int i = 0; i < runs; ++i) {
+    raws.push_back(bench::TimeOnce([&] { WriteRaw(raw, bytes); }));
+    saves.push_back(bench::TimeOnce([&] { form.Memo_Html.SaveToFile(page); }));
+  }
+  result.saveBest = bench::Best(saves);
+  result.rawBest = bench::Best(raws);
+  unlink(page.c_str());
+  unlink(raw.c_str());
+}
+
+void MeasureSize(const SizeCase& size, const std::string& folder, SizeResult& result) {
+  GeneratedLog log = GenerateLog(size.targetBytes, kLoop, kLines);
+  result.entries = static_cast<double>(log.entries.size());
+  std::vector<double> times;
+  for (int run = 0; run < size.previewRuns; ++run) {
+    std::unique_ptr<TForm1> form = FormWithLog(log);
+    bool first = run == 0;
+    size_t before = 0;
+    if (first) {
+      result.peakReset = bench::ResetPeakResident();
+      before = bench::StatusBytes(result.peakReset ? "VmRSS" : "VmHWM");
+    }
+    times.push_back(bench::TimeOnce([&] { form->Button_PreviewClick(nullptr); }));
+    if (first) {
+      result.peakGrowth = static_cast<double>(bench::StatusBytes("VmHWM") - before);
+      result.documentBytes = static_cast<double>(form->Memo_Html.Text().size());
+      result.sizeAsPredicted = form->Memo_Html.Text().size() == log.documentBytes;
+    }
+    if (run + 1 == size.previewRuns) MeasureSave(*form, folder, size.saveRuns, result);
+  }
+  result.previewBest = bench::Best(times);
+  result.previewMedian = bench::Median(times);
+  MeasureMemcpy(static_cast<size_t>(result.documentBytes), result);
+}
+
+QPlainTextEdit* EntryMemo() {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (widget->objectName() == QLatin1String("Memo_Input")) {
+      if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) return memo;
+    }
+  }
+  throw std::runtime_error("no entry memo");
+}
+
+// 100,000 kana and kanji in lines of 50, as a long typed text would be.
+QString JapaneseText(int chars) {
+  const QString letters = QString::fromUtf8(
+      "にほんごのぶんしょうをにゅうりょくしてへんかんするとかんじになります"
+      "日本語文章入力変換漢字記録再生投稿画面表示書式行数頁番号名前時間読込保存");
+  QString text;
+  text.reserve(chars + chars / 50);
+  for (int i = 0; i < chars; ++i) {
+    if (i > 0 && i % 50 == 0) text += QLatin1Char('\n');
+    text += letters[(i * 7) % letters.size()];
+  }
+  return text;
+}
+
+void MeasureAnalyseEdit(EditResult& result) {
+  auto form = std::make_unique<TForm1>();
+  QPlainTextEdit* memo = EntryMemo();
+  QString text = JapaneseText(100000);
+  memo->setPlainText(text);
+  memo->moveCursor(QTextCursor::End);
+  result.textBytes = static_cast<double>(form->Memo_Input.Text().size());
+
+  std::vector<double> warm;
+  form->Memo_InputChange(nullptr);
+  for (int i = 0; i < 300; ++i) {
+    warm.push_back(bench::TimeOnce([&] { form->Memo_InputChange(nullptr); }));
+  }
+  result.warmMedian = bench::Median(warm);
+  result.warmBest = bench::Best(warm);
+
+  // With the handler unhooked the memo drops its snapshot on a change but
+  // nothing measures it, so the timed call is the first to convert the text.
+  TNotifyEvent handler = form->Memo_Input.OnChange;
+  form->Memo_Input.OnChange = nullptr;
+  std::vector<double> cold;
+  for (int i = 0; i < 60; ++i) {
+    if (i % 2 == 0) {
+      memo->insertPlainText(QString::fromUtf8("あ"));
+    } else {
+      QTextCursor cursor = memo->textCursor();
+      cursor.deletePreviousChar();
+    }
+    cold.push_back(bench::TimeOnce([&] { form->Memo_InputChange(nullptr); }));
+  }
+  result.coldMedian = bench::Median(cold);
+  result.coldBest = bench::Best(cold);
+
+  std::vector<double> conversion;
+  QString current = memo->toPlainText();
+  std::u16string_view units(reinterpret_cast<const char16_t*>(current.utf16()),
+                            static_cast<size_t>(current.size()));
+  size_t converted = 0;
+  for (int i = 0; i < 30; ++i) {
+    conversion.push_back(bench::TimeOnce([&] { converted += Cp932FromUtf16(units).size(); }));
+  }
+  if (converted == 0) throw std::runtime_error("nothing converted");
+  result.conversionMedian = bench::Median(conversion);
+
+  // One keystroke as the memo handles it: Qt's edit, the memo's change check
+  // and the handler.
+  form->Memo_Input.OnChange = handler;
+  std::vector<double> keystrokes;
+  for (int i = 0; i < 40; ++i) {
+    keystrokes.push_back(bench::TimeOnce([&] {
+      if (i % 2 == 0) {
+        memo->insertPlainText(QString::fromUtf8("あ"));
+      } else {
+        QTextCursor cursor = memo->textCursor();
+        cursor.deletePreviousChar();
+      }
+    }));
+  }
+  result.keystrokeMedian = bench::Median(keystrokes);
+}
+
+std::string TemporaryFolder() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base != nullptr && *base ? base : "/tmp") + "/quillreel-bench-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+  return pattern;
+}
+
+bool OnTmpfs(const std::string& folder) {
+  struct statfs info;
+  return statfs(folder.c_str(), &info) == 0 && info.f_type == 0x01021994;
+}
+
+double GBps(double bytes, double seconds) { return seconds > 0 ? bytes / seconds / 1e9 : 0; }
+
+}  // namespace
+
+int main() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  TApplication application;
+  application.Initialize();
+  application.SetTitle("Quillreel");
+  std::string folder = TemporaryFolder();
+
+  std::printf("Quillreel benchmark: Preview with Loop %d, Lines %d over generated logs\n", kLoop,
+              kLines);
+  std::printf("Save folder: %s%s\n\n", folder.c_str(),
+              OnTmpfs(folder) ? " (tmpfs: fsync costs nothing here)" : "");
+
+  std::printf("%-7s %9s %10s | %9s %9s %9s %7s | %7s | %8s | %9s %9s %6s\n", "size", "entries",
+              "doc MiB", "Preview", "median", "memcpy", "ratio", "ns/B", "peak/doc", "Save",
+              "raw", "ratio");
+  std::printf("%-7s %9s %10s | %9s %9s %9s %7s | %7s | %8s | %9s %9s %6s\n", "", "", "", "GB/s",
+              "GB/s", "GB/s", "", "", "", "GB/s", "GB/s", "");
+  std::vector<SizeResult> results;
+  for (const SizeCase& size : kSizes) {
+    SizeResult result;
+    bool measured = bench::InChild<SizeResult>(
+        result, [&](SizeResult& r) { MeasureSize(size, folder, r); });
+    if (!measured) {
+      std::printf("%-7s measurement failed\n", size.name);
+      continue;
+    }
+    results.push_back(result);
+    double bytes = result.documentBytes;
+    std::printf("%-7s %9.0f %10.1f | %9.2f %9.2f %9.2f %6.1f%% | %7.3f | %8.2f | %9.2f %9.2f %6.2f\n",
+                size.name, result.entries, bytes / kMiB, GBps(bytes, result.previewBest),
+                GBps(bytes, result.previewMedian), GBps(bytes, result.memcpyBest),
+                100.0 * result.memcpyBest / result.previewBest,
+                result.previewBest / bytes * 1e9, result.peakGrowth / bytes,
+                GBps(bytes, result.saveBest), GBps(bytes, result.rawBest),
+                result.saveBest / result.rawBest);
+    if (!result.sizeAsPredicted) std::printf("        (document size differs from the generator's)\n");
+    if (!result.peakReset) std::printf("        (peak not reset: growth measured from VmHWM)\n");
+  }
+  if (!results.empty()) {
+    double low = 1e30, high = 0;
+    for (const SizeResult& r : results) {
+      double cost = r.previewBest / r.documentBytes;
+      low = std::min(low, cost);
+      high = std::max(high, cost);
+    }
+    std::printf("\nns/B spread across sizes: %.0f %% (highest / lowest - 1)\n",
+                100.0 * (high / low - 1));
+    std::printf("memcpy into untouched memory, for scale:");
+    for (const SizeResult& r : results) std::printf(" %.2f", GBps(r.documentBytes, r.memcpyFresh));
+    std::printf(" GB/s\n");
+  }
+  std::printf(
+      "Preview and memcpy: best of the runs; ratio = memcpy time / Preview time.\n"
+      "peak/doc: growth of the peak resident size during the first Preview / document bytes.\n"
+      "Save and raw both include fsync; Save also writes a temporary file and renames it.\n\n");
+
+  EditResult edit;
+  if (bench::InChild<EditResult>(edit, [](EditResult& r) { MeasureAnalyseEdit(r); })) {
+    std::printf("AnalyseEdit on 100,000 characters (%.0f CP932 bytes in the memo):\n",
+                edit.textBytes);
+    std::printf("  warm (snapshot cached)        median %8.1f us   best %8.1f us\n",
+                edit.warmMedian * 1e6, edit.warmBest * 1e6);
+    std::printf("  cold (first call after edit)  median %8.1f us   best %8.1f us\n",
+                edit.coldMedian * 1e6, edit.coldBest * 1e6);
+    std::printf("  Cp932FromUtf16 of the text    median %8.1f us\n", edit.conversionMedian * 1e6);
+    std::printf("  whole keystroke (Qt edit + change check + handler) median %8.1f us\n",
+                edit.keystrokeMedian * 1e6);
+  } else {
+    std::printf("AnalyseEdit measurement failed\n");
+  }
+  rmdir(folder.c_str());
+  return 0;
+}

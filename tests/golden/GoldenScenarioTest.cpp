@@ -1,0 +1,275 @@
+// Replays each scenario of this folder through the real main form and compares
+// the page that Save writes with the scenario's expected page, byte for byte.
+//
+// A scenario is one action a line; blank lines and lines starting with "#" are
+// skipped. The actions:
+//   convert READING RESULT   an input-method composition in the entry memo
+//   enter | backspace        that key in the entry memo
+//   type TEXT                ASCII keys in the entry memo, the rest of the line
+//   set loop TEXT            the Loop field's text, the rest of the line after
+//   set lines TEXT           one blank (so " 5" keeps its blank; may be empty)
+//   preview                  click Preview
+//   save                     click Save, answer the dialog, compare the file
+//                            with NAME.expected.html
+//   expect-error TEXT        the action before showed exactly this error box;
+//                            any box that no expect-error claims fails the run
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Form1.h"
+#include "platform/CodePage.h"
+#include "tests/support/ModalAnswers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScenarioFolder = QUILLREEL_GOLDEN_DIR;
+
+struct Action {
+  int line;
+  std::string keyword;
+  std::string argument;  // everything after the keyword and one blank
+};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<Action> ParseScenario(const std::string& text) {
+  std::vector<Action> actions;
+  std::istringstream in(text);
+  std::string raw;
+  for (int line = 1; std::getline(in, raw); ++line) {
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    size_t start = raw.find_first_not_of(' ');
+    if (start == std::string::npos || raw[start] == '#') continue;
+    size_t blank = raw.find(' ', start);
+    Action action{line, raw.substr(start, blank - start), ""};
+    if (blank != std::string::npos) action.argument = raw.substr(blank + 1);
+    actions.push_back(action);
+  }
+  return actions;
+}
+
+// One document line as readable text for failure messages: CP932 shown as
+// UTF-8, an LF byte inside the line made visible.
+std::string Readable(const std::string& cp932) {
+  std::string text = Utf8FromCp932(cp932);
+  for (size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, "<LF>");
+  return text;
+}
+
+std::vector<std::string> SplitAtCrLf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2) {
+    lines.push_back(bytes.substr(from, at - from));
+  }
+  if (from < bytes.size()) lines.push_back(bytes.substr(from));
+  return lines;
+}
+
+// The first line where the two pages part, both sides shown.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  std::vector<std::string> want = SplitAtCrLf(expected), got = SplitAtCrLf(actual);
+  size_t i = 0;
+  while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
+  std::ostringstream out;
+  out << "the pages part at document line " << i + 1 << " (expected " << want.size()
+      << " lines, saved " << got.size() << ")\n  expected: "
+      << (i < want.size() ? Readable(want[i]) : "<no line>")
+      << "\n  saved:    " << (i < got.size() ? Readable(got[i]) : "<no line>");
+  if (want.size() == got.size() && i == want.size()) out << "\n  (only the final line end differs)";
+  return out.str();
+}
+
+class GoldenScenario : public testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    form_ = std::make_unique<TForm1>();
+    form_->Show();
+    window_ = static_cast<QWidget*>(const_cast<void*>(form_->Handle()));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    ASSERT_TRUE(folder_.isValid());
+  }
+  void TearDown() override { form_.reset(); }
+
+  template <typename W>
+  W* Find(const char* name) {
+    W* widget = window_->findChild<W*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  // The memo takes the keys and the input method's events only while it has
+  // the focus; a dialog that was just closed may not have given it back yet.
+  QPlainTextEdit* FocusedMemo() {
+    auto* memo = Find<QPlainTextEdit>("Memo_Input");
+    window_->activateWindow();
+    memo->setFocus();
+    if (!QTest::qWaitFor([memo] { return QApplication::focusObject() == memo; })) return nullptr;
+    return memo;
+  }
+
+  void SendInputMethod(QWidget* memo, const QString& preedit, const QString& commit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(memo, &event);
+  }
+
+  // As an input method does it: the preedit grows a character at a time,
+  // then the commit, then the empty event that ends the composition.
+  void Convert(QWidget* memo, const QString& reading, const QString& result) {
+    QString preedit;
+    for (char32_t c : reading.toUcs4()) {
+      preedit += QString::fromUcs4(&c, 1);
+      SendInputMethod(memo, preedit, {});
+    }
+    SendInputMethod(memo, {}, result);
+    SendInputMethod(memo, {}, {});
+  }
+
+  // Runs one action; returns a description of what went wrong, or "".
+  std::string Run(const Action& action, const fs::path& expectedPage) {
+    const std::string& word = action.keyword;
+    const std::string& argument = action.argument;
+    if (word == "convert" || word == "enter" || word == "backspace" || word == "type") {
+      QPlainTextEdit* memo = FocusedMemo();
+      if (memo == nullptr) return "the entry memo did not get the focus";
+      if (word == "convert") {
+        size_t blank = argument.find(' ');
+        if (blank == std::string::npos) return "convert needs a reading and a result";
+        Convert(memo, QString::fromUtf8(argument.substr(0, blank)),
+                QString::fromUtf8(argument.substr(blank + 1)));
+      } else if (word == "enter") {
+        QTest::keyClick(memo, Qt::Key_Return);
+      } else if (word == "backspace") {
+        QTest::keyClick(memo, Qt::Key_Backspace);
+      } else {
+        QTest::keyClicks(memo, QString::fromUtf8(argument));
+      }
+    } else if (word == "set") {
+      size_t blank = argument.find(' ');
+      std::string field = argument.substr(0, blank);
+      std::string value = blank == std::string::npos ? "" : argument.substr(blank + 1);
+      const char* name = field == "loop" ? "Edit_pitch" : field == "lines" ? "Edit_Lines" : nullptr;
+      if (name == nullptr) return "set names loop or lines, not '" + field + "'";
+      Find<QLineEdit>(name)->setText(QString::fromUtf8(value));
+    } else if (word == "preview") {
+      Collect(RunConfirmingBoxes([&] { Find<QPushButton>("Button_Preview")->click(); }), action);
+    } else if (word == "save") {
+      return Save(action, expectedPage);
+    } else if (word == "expect-error") {
+      return ClaimBox(argument);
+    } else {
+      return "unknown action '" + word + "'";
+    }
+    return "";
+  }
+
+  std::string Save(const Action& action, const fs::path& expectedPage) {
+    auto* save = Find<QPushButton>("Button_save");
+    if (!save->isEnabled()) return "Save is disabled";
+    QString fileName = folder_.filePath(QString("page%1.html").arg(action.line));
+    Collect(RunAnsweringSaveDialog([&] { save->click(); }, fileName), action);
+    fs::path saved = fileName.toStdString();
+    if (!fs::exists(saved)) return "Save wrote no file";
+    if (!fs::exists(expectedPage)) return "no expected page " + expectedPage.filename().string();
+    std::string expected = ReadBytes(expectedPage), actual = ReadBytes(saved);
+    if (expected != actual) return FirstDifference(expected, actual);
+    return "";
+  }
+
+  void Collect(const std::vector<ShownBox>& boxes, const Action& action) {
+    for (const ShownBox& box : boxes) unclaimed_.push_back({action.line, box.text.toStdString()});
+  }
+
+  std::string ClaimBox(const std::string& text) {
+    if (unclaimed_.size() != 1) {
+      return "expected one error box, the action before showed " +
+             std::to_string(unclaimed_.size());
+    }
+    std::string shown = unclaimed_.front().text;
+    unclaimed_.clear();
+    if (shown != text) return "the error box read '" + shown + "'";
+    return "";
+  }
+
+  void FailOnUnclaimedBoxes(const std::string& scenarioFile) {
+    for (const Box& box : unclaimed_) {
+      ADD_FAILURE_AT(scenarioFile.c_str(), box.line) << "unexpected error box: " << box.text;
+    }
+    unclaimed_.clear();
+  }
+
+ private:
+  struct Box {
+    int line;
+    std::string text;
+  };
+  std::unique_ptr<TForm1> form_;
+  QWidget* window_ = nullptr;
+  QTemporaryDir folder_;
+  std::vector<Box> unclaimed_;
+};
+
+TEST_P(GoldenScenario, SavedPageMatches) {
+  fs::path scenario = kScenarioFolder / (GetParam() + ".scenario");
+  fs::path expectedPage = kScenarioFolder / (GetParam() + ".expected.html");
+  const std::string file = scenario.string();
+  std::vector<Action> actions = ParseScenario(ReadBytes(scenario));
+  ASSERT_FALSE(actions.empty()) << file << " holds no actions";
+  bool saved = false;
+  for (const Action& action : actions) {
+    if (action.keyword != "expect-error") FailOnUnclaimedBoxes(file);
+    std::string fault = Run(action, expectedPage);
+    if (!fault.empty()) {
+      ADD_FAILURE_AT(file.c_str(), action.line) << action.keyword << ": " << fault;
+      return;
+    }
+    saved = saved || action.keyword == "save";
+  }
+  FailOnUnclaimedBoxes(file);
+  EXPECT_TRUE(saved) << file << " never saves, so its expected page is never compared";
+}
+
+std::vector<std::string> ScenarioNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kScenarioFolder)) {
+    if (entry.path().extension() == ".scenario") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenScenario, testing::ValuesIn(ScenarioNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::replace_if(
+                               name.begin(), name.end(),
+                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                               '_');
+                           return name;
+                         });
+
+}  // namespace
