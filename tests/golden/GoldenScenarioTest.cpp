@@ -125,6 +125,7 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
   // the focus; a dialog that was just closed may not have given it back yet.
   QPlainTextEdit* FocusedMemo() {
     auto* memo = Find<QPlainTextEdit>("Memo_Input");
+    if (memo == nullptr) return nullptr;
     window_->activateWindow();
     memo->setFocus();
     if (!QTest::qWaitFor([memo] { return QApplication::focusObject() == memo; })) return nullptr;
@@ -174,9 +175,13 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
       std::string value = blank == std::string::npos ? "" : argument.substr(blank + 1);
       const char* name = field == "loop" ? "Edit_pitch" : field == "lines" ? "Edit_Lines" : nullptr;
       if (name == nullptr) return "set names loop or lines, not '" + field + "'";
-      Find<QLineEdit>(name)->setText(QString::fromUtf8(value));
+      auto* edit = Find<QLineEdit>(name);
+      if (edit == nullptr) return "no field " + std::string(name);
+      edit->setText(QString::fromUtf8(value));
     } else if (word == "preview") {
-      Collect(RunConfirmingBoxes([&] { Find<QPushButton>("Button_Preview")->click(); }), action);
+      auto* preview = Find<QPushButton>("Button_Preview");
+      if (preview == nullptr) return "no Preview button";
+      Collect(RunConfirmingBoxes([&] { preview->click(); }), action);
     } else if (word == "save") {
       return Save(action, expectedPage);
     } else if (word == "expect-error") {
@@ -189,6 +194,7 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
 
   std::string Save(const Action& action, const fs::path& expectedPage) {
     auto* save = Find<QPushButton>("Button_save");
+    if (save == nullptr) return "no Save button";
     if (!save->isEnabled()) return "Save is disabled";
     QString fileName = folder_.filePath(QString("page%1.html").arg(action.line));
     Collect(RunAnsweringSaveDialog([&] { save->click(); }, fileName), action);
