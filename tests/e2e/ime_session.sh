@@ -146,7 +146,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
   3>"$session/display" >"$session/logs/xvfb.log" 2>&1 &
 started_pids+=($!)
 wait_for "Xvfb" "$session/logs/xvfb.log" test -s "$session/display"
-export DISPLAY=":$(tr -dc 0-9 <"$session/display")"
+DISPLAY=":$(tr -dc 0-9 <"$session/display")"
+export DISPLAY
 
 "${as_user[@]}" dbus-daemon --session --fork --nosyslog --address="unix:dir=$session/runtime" \
   --print-address=3 --print-pid=4 3>"$session/bus-address" 4>"$session/bus-pid" \
@@ -154,7 +155,7 @@ export DISPLAY=":$(tr -dc 0-9 <"$session/display")"
   show_log "$session/logs/dbus.log"
   fail "the D-Bus session bus did not start"
 }
-started_pids+=($(cat "$session/bus-pid"))
+started_pids+=("$(tr -dc 0-9 <"$session/bus-pid")")
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 

@@ -1,8 +1,10 @@
 // The recorder fed by a real input method: keys go to the X server through
 // XTest, ibus hands them to mozc, and the program sees only what Qt makes of
 // mozc's answers. Run inside ime_session.sh, which provides the X server, mozc
-// in hiragana mode and a fresh mozc profile: what mozc offers first depends on
-// what it has learned.
+// in hiragana mode and a fresh mozc profile. What mozc offers first depends on
+// what it has learned: in a fresh profile かんじ gives 感じ and then 漢字, but
+// once 漢字 is committed it comes first. Only the first test commits it, so
+// the tests run once each in a session, in their order here.
 
 #include <gtest/gtest.h>
 
@@ -106,7 +108,10 @@ class RecorderWithInputMethod : public testing::Test {
   void Settle() {
     QElapsedTimer waited;
     waited.start();
-    while (traffic_.QuietMs() < kQuietMs && waited.elapsed() < kKeyTimeoutMs) QTest::qWait(10);
+    while ((waited.elapsed() < kQuietMs || traffic_.QuietMs() < kQuietMs) &&
+           waited.elapsed() < kKeyTimeoutMs) {
+      QTest::qWait(10);
+    }
   }
 
   // Each key, pressed and released, and then the program's answer to it.
@@ -165,9 +170,9 @@ TEST_F(RecorderWithInputMethod, RecordsConversionsNewLinesAndDeletionsAsTyped) {
   // The trackers start as 1 line, 0 characters on the last, caret 0.
 
   // Composing is no change of the memo: nothing is recorded yet.
-  Type({"k", "a"});
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "a"}));
   ASSERT_EQ(traffic_.Preedit(), QString::fromUtf8("か")) << "mozc is not composing hiragana";
-  AssertMemo("");
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(""));
   ExpectLogAndCaption({}, "Quillreel");
 
   // かんじ, Space gives 感じ, the second Space 漢字, Return commits it. The
@@ -175,8 +180,8 @@ TEST_F(RecorderWithInputMethod, RecordsConversionsNewLinesAndDeletionsAsTyped) {
   // trackers to the memo before the insertion: empty, so 0 lines and 0. The
   // memo then holds 漢字: L 1, C 2, S 2; no rule holds (C 2 is not 0, L 1 is
   // not 0).
-  Type({"n", "j", "i", "space", "space", "Return"});
-  AssertMemo(kKanjiResult);
+  ASSERT_NO_FATAL_FAILURE(Type({"n", "j", "i", "space", "space", "Return"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(kKanjiResult));
   ExpectLogAndCaption(
       {{kKanji + kArrow + kArrow + kArrow + kKanjiResult}, {"3"}, {kKanji}, {kKanjiResult}},
       "1, 2, 2  0, 0, 0");
@@ -184,8 +189,8 @@ TEST_F(RecorderWithInputMethod, RecordsConversionsNewLinesAndDeletionsAsTyped) {
   // Enter with nothing composed passes mozc: 漢字 CR LF, whose empty last line
   // does not count: L 1, C 2, S (4 + 2) / 2 = 3. C equals the tracker 2 and the
   // caret moved on (2 < 3): a new-line entry.
-  Type({"Return"});
-  AssertMemo(kKanjiResult + "\r\n");
+  ASSERT_NO_FATAL_FAILURE(Type({"Return"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(kKanjiResult + "\r\n"));
   Log log{{kKanji + kArrow + kArrow + kArrow + kKanjiResult, kNewLine},
           {"3", kNewLine},
           {kKanji, kFiller},
@@ -193,16 +198,16 @@ TEST_F(RecorderWithInputMethod, RecordsConversionsNewLinesAndDeletionsAsTyped) {
   ExpectLogAndCaption(log, "1, 2, 3  1, 2, 2");
 
   // かｎ is only composed: no entry, the caption stays.
-  Type({"k", "a", "n"});
-  AssertMemo(kKanjiResult + "\r\n");
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "a", "n"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(kKanjiResult + "\r\n"));
   ExpectLogAndCaption(log, "1, 2, 3  1, 2, 2");
 
   // Space converts to 缶, mozc's first choice for かん; Return commits it with
   // the reading かｎ read as かん (2 arrows). The re-sync sees 漢字 CR LF: 1 line
   // of 2 characters; the caret tracker keeps 3. Then 漢字 CR LF 缶: L 2, C 1,
   // S (4 + 2 + 2) / 2 = 4; no rule holds.
-  Type({"space", "Return"});
-  AssertMemo(kKanjiResult + "\r\n" + kKanResult);
+  ASSERT_NO_FATAL_FAILURE(Type({"space", "Return"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(kKanjiResult + "\r\n" + kKanResult));
   log.analysed.push_back(kKan + kArrow + kArrow + kKanResult);
   log.code.push_back("2");
   log.type.push_back(kKan);
@@ -211,8 +216,8 @@ TEST_F(RecorderWithInputMethod, RecordsConversionsNewLinesAndDeletionsAsTyped) {
 
   // BackSpace takes 缶 off: 漢字 CR LF again, L 1, C 2, S 3. One line less
   // (1 < 2) is a deletion; C 2 is not the tracker 1, so nothing else.
-  Type({"BackSpace"});
-  AssertMemo(kKanjiResult + "\r\n");
+  ASSERT_NO_FATAL_FAILURE(Type({"BackSpace"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(kKanjiResult + "\r\n"));
   log.analysed.push_back(kDeletion);
   log.code.push_back(kDeletion);
   log.type.push_back(kFiller);
@@ -224,10 +229,30 @@ TEST_F(RecorderWithInputMethod, RecordsASignCommittedWithoutReadingAsZero) {
   // The full stop composes as 。, which is no reading: the entry has N 0, the
   // summary is 。 alone and the reading and result columns get the filler. The
   // re-sync sees the empty memo (0, 0); then 。: L 1, C 1, S 1, no rule holds.
-  Type({"period", "Return"});
+  ASSERT_NO_FATAL_FAILURE(Type({"period", "Return"}));
   const std::string fullStop = "\x81\x42";  // 。
-  AssertMemo(fullStop);
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(fullStop));
   ExpectLogAndCaption({{fullStop}, {"0"}, {kFiller}, {kFiller}}, "1, 1, 1  0, 0, 0");
+}
+
+TEST_F(RecorderWithInputMethod, RecordsAConversionCommittedByTypingOn) {
+  // A key typed while 缶 is offered commits it before composing ｋ: reading
+  // かん, 2 arrows. Re-synced to the empty memo (0, 0); then 缶: L 1, C 1, S 1.
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "a", "n", "space", "k"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(kKanResult));
+  Log log{{kKan + kArrow + kArrow + kKanResult}, {"2"}, {kKan}, {kKanResult}};
+  ExpectLogAndCaption(log, "1, 1, 1  0, 0, 0");
+
+  // か committed unconverted is a conversion of reading か, 1 arrow. Re-synced
+  // to 缶 (1, 1); then 缶か: L 1, C 2, S 2; C 2 is neither 1 nor less.
+  ASSERT_NO_FATAL_FAILURE(Type({"a", "Return"}));
+  const std::string ka = "\x82\xa9";  // か
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(kKanResult + ka));
+  log.analysed.push_back(ka + kArrow + ka);
+  log.code.push_back("1");
+  log.type.push_back(ka);
+  log.letters.push_back(ka);
+  ExpectLogAndCaption(log, "1, 2, 2  1, 1, 1");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 const std::string kOpening = "<html>\r\n<head>\r\n</head>\r\n<body>\r\n";
 const std::string kClosing = "</body>\r\n</html>\r\n";
 const std::string kHeaderText =
-    " : <a href=\"mailto:sage\">\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1</a> 03/02/11 04:24 ID:???<br>";
+    " : <a href=\"mailto:sage\">\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1</a> 03/02/11 04:24 ID:?\?\?<br>";
 
 class Writer : public FormFixture {
  public:
