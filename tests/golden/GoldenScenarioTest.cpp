@@ -35,6 +35,7 @@
 
 #include "app/Form1.h"
 #include "platform/CodePage.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/ModalAnswers.h"
 
 namespace {
@@ -102,23 +103,11 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
   return out.str();
 }
 
-class GoldenScenario : public testing::TestWithParam<std::string> {
+class GoldenScenario : public FormFixtureOn<testing::TestWithParam<std::string>> {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<TForm1>();
-    form_->Show();
-    window_ = static_cast<QWidget*>(const_cast<void*>(form_->Handle()));
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    FormFixtureOn::SetUp();
     ASSERT_TRUE(folder_.isValid());
-  }
-  void TearDown() override { form_.reset(); }
-
-  template <typename W>
-  W* Find(const char* name) {
-    W* widget = window_->findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
   }
 
   // The memo takes the keys and the input method's events only while it has
@@ -126,7 +115,7 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
   QPlainTextEdit* FocusedMemo() {
     auto* memo = Find<QPlainTextEdit>("Memo_Input");
     if (memo == nullptr) return nullptr;
-    window_->activateWindow();
+    window()->activateWindow();
     memo->setFocus();
     if (!QTest::qWaitFor([memo] { return QApplication::focusObject() == memo; })) return nullptr;
     return memo;
@@ -233,8 +222,6 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
     int line;
     std::string text;
   };
-  std::unique_ptr<TForm1> form_;
-  QWidget* window_ = nullptr;
   QTemporaryDir folder_;
   std::vector<Box> unclaimed_;
 };

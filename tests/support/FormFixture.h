@@ -16,7 +16,8 @@
 #include "tests/support/FormAccess.h"
 
 // A fresh main form, shown and active, with the focus in the entry memo.
-class FormFixture : public testing::Test {
+template <typename Base = testing::Test>
+class FormFixtureOn : public Base {
  public:
   void SetUp() override {
     form_ = std::make_unique<TForm1>();
@@ -32,7 +33,9 @@ class FormFixture : public testing::Test {
   QWidget* window() { return window_; }
   template <typename W>
   W* Find(const char* name) {
-    return window_->findChild<W*>(name);
+    W* widget = window_->findChild<W*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
   }
   QPlainTextEdit* memo() { return Find<QPlainTextEdit>("Memo_Input"); }
 
@@ -57,3 +60,5 @@ class FormFixture : public testing::Test {
   std::unique_ptr<TForm1> form_;
   QWidget* window_ = nullptr;
 };
+
+using FormFixture = FormFixtureOn<>;
