@@ -10,12 +10,16 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextCursor>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Form1.h"
@@ -38,9 +42,9 @@ struct SizeCase {
 };
 
 const SizeCase kSizes[] = {
-    {"1 MB", size_t{1} << 20, 30, 8},
-    {"64 MB", size_t{64} << 20, 5, 3},
-    {"512 MB", size_t{512} << 20, 3, 2},
+    {"1 MB", size_t{1} << 20, 40, 10},
+    {"64 MB", size_t{64} << 20, 10, 5},
+    {"512 MB", size_t{512} << 20, 5, 4},
 };
 
 struct SizeResult {
@@ -86,24 +90,22 @@ std::unique_ptr<TForm1> FormWithLog(const GeneratedLog& log) {
 // The memcpy is timed into a destination that is already resident, the
 // fastest it gets; the fresh figure shows what first touching pages adds.
 void MeasureMemcpy(size_t bytes, SizeResult& result) {
+  std::unique_ptr<char[]> source(new char[bytes]);
+  std::unique_ptr<char[]> target(new char[bytes]);
+  std::memset(source.get(), 'x', bytes);
+  std::memset(target.get(), 0, bytes);
   std::vector<double> times;
-  {
-    std::unique_ptr<char[]> source(new char[bytes]);
-    std::unique_ptr<char[]> target(new char[bytes]);
-    std::memset(source.get(), 'x', bytes);
-    std::memset(target.get(), 0, bytes);
-    int runs = bytes < (size_t{16} << 20) ? 50 : 5;
-    for (int i = 0; i < runs; ++i) {
-      times.push_back(bench::TimeOnce([&] { std::memcpy(target.get(), source.get(), bytes); }));
-      if (target[bytes / 2] != 'x') throw std::runtime_error("memcpy lost");
-    }
-    result.memcpyBest = bench::Best(times);
-    char* fresh = static_cast<char*>(std::malloc(bytes));
-    if (fresh == nullptr) throw std::bad_alloc();
-    result.memcpyFresh = bench::TimeOnce([&] { std::memcpy(fresh, source.get(), bytes); });
-    if (fresh[bytes - 1] != 'x') throw std::runtime_error("memcpy lost");
-    std::free(fresh);
+  int runs = bytes < (size_t{16} << 20) ? 50 : 5;
+  for (int i = 0; i < runs; ++i) {
+    times.push_back(bench::TimeOnce([&] { std::memcpy(target.get(), source.get(), bytes); }));
+    if (target[bytes / 2] != 'x') throw std::runtime_error("memcpy lost");
   }
+  result.memcpyBest = bench::Best(times);
+  char* fresh = static_cast<char*>(std::malloc(bytes));
+  if (fresh == nullptr) throw std::bad_alloc();
+  result.memcpyFresh = bench::TimeOnce([&] { std::memcpy(fresh, source.get(), bytes); });
+  if (fresh[bytes - 1] != 'x') throw std::runtime_error("memcpy lost");
+  std::free(fresh);
 }
 
 void MeasureSave(TForm1& form, const std::string& folder, int runs, SizeResult& result) {
@@ -234,8 +236,8 @@ void MeasureAnalyseEdit(EditResult& result) {
 }
 
 std::string TemporaryFolder() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr && *base ? base : "/tmp") + "/quillreel-bench-XXXXXX";
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "quillreel-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
   return pattern;
 }
@@ -247,13 +249,31 @@ bool OnTmpfs(const std::string& folder) {
 
 double GBps(double bytes, double seconds) { return seconds > 0 ? bytes / seconds / 1e9 : 0; }
 
+// Only Preview, in this process, for a profiler to watch.
+int PreviewOnly(size_t mebibytes, int runs) {
+  GeneratedLog log = GenerateLog(mebibytes << 20, kLoop, kLines);
+  for (int run = 0; run < runs; ++run) {
+    std::unique_ptr<TForm1> form = FormWithLog(log);
+    double seconds = bench::TimeOnce([&] { form->Button_PreviewClick(nullptr); });
+    double bytes = static_cast<double>(form->Memo_Html.Text().size());
+    std::printf("Preview %.1f MiB: %.3f s, %.2f GB/s, %.3f ns/B\n", bytes / kMiB, seconds,
+                GBps(bytes, seconds), seconds / bytes * 1e9);
+  }
+  return 0;
+}
+
 }  // namespace
 
-int main() {
+// quillreel_bench            every figure
+// quillreel_bench MiB [runs] only Preview of a document of about that size
+int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TApplication application;
   application.Initialize();
   application.SetTitle("Quillreel");
+  if (argc > 1) {
+    return PreviewOnly(std::strtoull(argv[1], nullptr, 10), argc > 2 ? std::atoi(argv[2]) : 3);
+  }
   std::string folder = TemporaryFolder();
 
   std::printf("Quillreel benchmark: Preview with Loop %d, Lines %d over generated logs\n", kLoop,
@@ -262,29 +282,30 @@ int main() {
               OnTmpfs(folder) ? " (tmpfs: fsync costs nothing here)" : "");
 
   std::printf("%-7s %9s %10s | %9s %9s %9s %7s | %7s | %8s | %9s %9s %6s\n", "size", "entries",
-              "doc MiB", "Preview", "median", "memcpy", "ratio", "ns/B", "peak/doc", "Save",
-              "raw", "ratio");
+              "doc MiB", "Preview", "median", "memcpy", "ratio", "ns/B", "peak/doc", "Save", "raw",
+              "ratio");
   std::printf("%-7s %9s %10s | %9s %9s %9s %7s | %7s | %8s | %9s %9s %6s\n", "", "", "", "GB/s",
               "GB/s", "GB/s", "", "", "", "GB/s", "GB/s", "");
   std::vector<SizeResult> results;
   for (const SizeCase& size : kSizes) {
     SizeResult result;
-    bool measured = bench::InChild<SizeResult>(
-        result, [&](SizeResult& r) { MeasureSize(size, folder, r); });
+    bool measured =
+        bench::InChild<SizeResult>(result, [&](SizeResult& r) { MeasureSize(size, folder, r); });
     if (!measured) {
       std::printf("%-7s measurement failed\n", size.name);
       continue;
     }
     results.push_back(result);
     double bytes = result.documentBytes;
-    std::printf("%-7s %9.0f %10.1f | %9.2f %9.2f %9.2f %6.1f%% | %7.3f | %8.2f | %9.2f %9.2f %6.2f\n",
-                size.name, result.entries, bytes / kMiB, GBps(bytes, result.previewBest),
-                GBps(bytes, result.previewMedian), GBps(bytes, result.memcpyBest),
-                100.0 * result.memcpyBest / result.previewBest,
-                result.previewBest / bytes * 1e9, result.peakGrowth / bytes,
-                GBps(bytes, result.saveBest), GBps(bytes, result.rawBest),
-                result.saveBest / result.rawBest);
-    if (!result.sizeAsPredicted) std::printf("        (document size differs from the generator's)\n");
+    std::printf(
+        "%-7s %9.0f %10.1f | %9.2f %9.2f %9.2f %6.1f%% | %7.3f | %8.2f | %9.2f %9.2f %6.2f\n",
+        size.name, result.entries, bytes / kMiB, GBps(bytes, result.previewBest),
+        GBps(bytes, result.previewMedian), GBps(bytes, result.memcpyBest),
+        100.0 * result.memcpyBest / result.previewBest, result.previewBest / bytes * 1e9,
+        result.peakGrowth / bytes, GBps(bytes, result.saveBest), GBps(bytes, result.rawBest),
+        result.saveBest / result.rawBest);
+    if (!result.sizeAsPredicted)
+      std::printf("        (document size differs from the generator's)\n");
     if (!result.peakReset) std::printf("        (peak not reset: growth measured from VmHWM)\n");
   }
   if (!results.empty()) {
@@ -296,12 +317,14 @@ int main() {
     }
     std::printf("\nns/B spread across sizes: %.0f %% (highest / lowest - 1)\n",
                 100.0 * (high / low - 1));
-    std::printf("memcpy into untouched memory, for scale:");
+    std::printf("memcpy into untouched malloc memory (4 KiB page faults), for scale:");
     for (const SizeResult& r : results) std::printf(" %.2f", GBps(r.documentBytes, r.memcpyFresh));
     std::printf(" GB/s\n");
   }
   std::printf(
-      "Preview and memcpy: best of the runs; ratio = memcpy time / Preview time.\n"
+      "Each size runs in a child process of its own, every Preview on a fresh form.\n"
+      "Preview and memcpy: best of the runs; ratio = memcpy time / Preview time;\n"
+      "memcpy copies between buffers already resident (a 1 MB copy stays in the cache).\n"
       "peak/doc: growth of the peak resident size during the first Preview / document bytes.\n"
       "Save and raw both include fsync; Save also writes a temporary file and renames it.\n\n");
 

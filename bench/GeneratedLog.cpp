@@ -31,7 +31,9 @@ class Random {
     return state_;
   }
   // A value from low to high, both included.
-  int Between(int low, int high) { return low + static_cast<int>(Next() % uint32_t(high - low + 1)); }
+  int Between(int low, int high) {
+    return low + static_cast<int>(Next() % uint32_t(high - low + 1));
+  }
   bool Chance(int percent) { return Between(1, 100) <= percent; }
 
  private:
@@ -89,7 +91,8 @@ class DocumentSizer {
   void Frame() {
     size_t p = static_cast<size_t>(preview_.Count());
     std::string_view text = preview_.Text();
-    bool lastSegmentEmpty = text.size() < 2 || (text[text.size() - 2] == '\r' && text.back() == '\n');
+    bool lastSegmentEmpty =
+        text.size() < 2 || (text[text.size() - 2] == '\r' && text.back() == '\n');
     size_t breaksBetween = p == 0 ? 0 : (lastSegmentEmpty ? p : p - 1);
     size_t lineBytes = text.size() - 2 * breaksBetween;
     size_t spacers = lines_ > static_cast<int32_t>(p) ? static_cast<size_t>(lines_) - p : 0;
@@ -137,6 +140,8 @@ GeneratedLog GenerateLog(size_t targetBytes, int32_t loop, int32_t lines, uint32
     sizer.Replay(entry);
     log.entries.push_back(std::move(entry));
   };
+  // The replay only ever shortens the last line, so a text cannot be erased
+  // and typed afresh: a longer page always comes from a longer text.
   int lineChars = 0;
   int lineLength = random.Between(20, 60);
   while (sizer.Bytes() < targetBytes) {
@@ -146,6 +151,7 @@ GeneratedLog GenerateLog(size_t targetBytes, int32_t loop, int32_t lines, uint32
       ++lineChars;
     } else if (roll <= 7) {
       add(EditEntry(kRecede));
+      lineChars = std::max(0, lineChars - 1);
     } else {
       int readingChars = random.Between(1, 6);
       std::string reading = Hiragana(random, readingChars);
@@ -155,7 +161,8 @@ GeneratedLog GenerateLog(size_t targetBytes, int32_t loop, int32_t lines, uint32
       } else {
         int resultChars = std::max(1, readingChars / 2);
         for (int i = 0; i < resultChars; ++i) {
-          result += kanji.substr(2 * static_cast<size_t>(random.Between(0, int(kanjiCount) - 1)), 2);
+          result +=
+              kanji.substr(2 * static_cast<size_t>(random.Between(0, int(kanjiCount) - 1)), 2);
         }
       }
       add(Conversion(reading, result));

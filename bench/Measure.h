@@ -45,14 +45,11 @@ size_t StatusBytes(const char* field);
 // kernel does not offer that.
 bool ResetPeakResident();
 
+bool RunChild(void* result, size_t size, const std::function<void(void*)>& work);
+
 // Runs work in a fork()ed child so that neither its memory nor its timing
 // disturbs the next measurement, and returns what the child filled in. A
 // child that fails leaves the result as it was and returns false.
-template <typename Result>
-bool InChild(Result& result, const std::function<void(Result&)>& work);
-
-bool RunChild(void* result, size_t size, const std::function<void(void*)>& work);
-
 template <typename Result>
 bool InChild(Result& result, const std::function<void(Result&)>& work) {
   static_assert(std::is_trivially_copyable_v<Result>, "results cross a pipe as bytes");

@@ -6,9 +6,10 @@
 #include <new>
 #include <type_traits>
 
-// A contiguous array of plain values that grows with realloc. Large blocks then
-// move by remapping pages instead of copying, so a growing document never
-// needs its old and new copies resident at once.
+#include "platform/PageMemory.h"
+
+// A contiguous array of plain values that grows without copying: small with
+// realloc, large in a page block of its own that grows by moving its pages.
 template <typename T>
 class GrowableArray {
   static_assert(std::is_trivially_copyable_v<T>, "values are moved as raw bytes");
@@ -18,12 +19,19 @@ class GrowableArray {
   GrowableArray(const GrowableArray&) = delete;
   GrowableArray& operator=(const GrowableArray&) = delete;
   GrowableArray(GrowableArray&& other) noexcept
-      : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+      : data_(other.data_), size_(other.size_), capacity_(other.capacity_), paged_(other.paged_) {
     other.data_ = nullptr;
     other.size_ = other.capacity_ = 0;
+    other.paged_ = false;
   }
   GrowableArray& operator=(GrowableArray&&) = delete;
-  ~GrowableArray() { std::free(data_); }
+  ~GrowableArray() {
+    if (paged_) {
+      UnmapPageBlock(data_, capacity_ * sizeof(T));
+    } else {
+      std::free(data_);
+    }
+  }
 
   T* data() { return data_; }
   const T* data() const { return data_; }
@@ -60,6 +68,11 @@ class GrowableArray {
     if (wanted <= capacity_) return;
     size_t capacity = capacity_ < 16 ? 16 : capacity_ + capacity_ / 2;
     if (capacity < wanted) capacity = wanted;
+    if (capacity > SIZE_MAX / 2 / sizeof(T)) throw std::bad_alloc();
+    if (paged_ || capacity * sizeof(T) >= kPagedFrom) {
+      GrowPaged(capacity);
+      return;
+    }
     void* grown = std::realloc(data_, capacity * sizeof(T));
     if (grown == nullptr) throw std::bad_alloc();
     data_ = static_cast<T*>(grown);
@@ -67,7 +80,29 @@ class GrowableArray {
   }
 
  private:
+  // Moving into a page block copies the array once, while it is this small.
+  static constexpr size_t kPagedFrom = size_t{64} << 10;
+  // Large pages only where a begun one wastes little of what is held.
+  static constexpr size_t kLargePagesFrom = size_t{4} << 20;
+
+  void GrowPaged(size_t capacity) {
+    size_t bytes = PageBlockSize(capacity * sizeof(T));
+    bool largePages = size_ * sizeof(T) >= kLargePagesFrom;
+    void* block;
+    if (paged_) {
+      block = GrowPageBlock(data_, capacity_ * sizeof(T), bytes, largePages);
+    } else {
+      block = MapPageBlock(bytes, largePages);
+      if (size_ != 0) std::memcpy(block, data_, size_ * sizeof(T));
+      std::free(data_);
+    }
+    data_ = static_cast<T*>(block);
+    capacity_ = bytes / sizeof(T);
+    paged_ = true;
+  }
+
   T* data_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  bool paged_ = false;
 };

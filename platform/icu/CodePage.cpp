@@ -4,6 +4,7 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/ustring.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -114,22 +115,84 @@ void DecodeRun(std::string_view run, std::u16string& out) {
   }
 }
 
-}  // namespace
-
-std::string Cp932FromUtf16(std::u16string_view text) {
+// The whole conversion of a text: the JIS forms, the control codes and the
+// references included.
+void EncodeConverting(std::u16string_view text, std::string& out) {
   std::u16string windowsText(text);
   for (char16_t& unit : windowsText) unit = WindowsFormOf(unit);
   std::u16string_view rest(windowsText);
-  std::string out;
-  out.reserve(rest.size() * 2);
   for (;;) {
     size_t control = 0;
     while (control < rest.size() && !IsSwappedControl(rest[control])) ++control;
     EncodeRun(rest.substr(0, control), out);
-    if (control == rest.size()) return out;
+    if (control == rest.size()) return;
     out.push_back(static_cast<char>(rest[control]));
     rest.remove_prefix(control + 1);
   }
+}
+
+// The bytes of each UTF-16 unit, converted once when first met: the code page
+// maps every character on its own, with no sequences and no state, so a text's
+// bytes are its units' bytes one after the other. Surrogates and characters
+// written as references go through the whole conversion, in runs, which keeps
+// a surrogate pair together.
+class UnitBytes {
+ public:
+  static constexpr uint32_t kByConversion = 3u << 16;
+
+  // Length << 16 | the bytes, the first in the high half; or kByConversion.
+  uint32_t Of(char16_t unit) {
+    uint32_t known = entries_[unit];
+    return known != 0 ? known : LookUp(unit);
+  }
+
+ private:
+  uint32_t LookUp(char16_t unit) {
+    uint32_t entry = kByConversion;
+    if (unit < 0xD800 || unit > 0xDFFF) {
+      std::string bytes;
+      EncodeConverting(std::u16string_view(&unit, 1), bytes);
+      auto byte = [&bytes](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])); };
+      if (bytes.size() == 1) entry = 1u << 16 | byte(0);
+      if (bytes.size() == 2) entry = 2u << 16 | byte(0) << 8 | byte(1);
+    }
+    entries_[unit] = entry;
+    return entry;
+  }
+
+  uint32_t entries_[0x10000] = {};
+};
+
+UnitBytes& TheUnitBytes() {
+  thread_local std::unique_ptr<UnitBytes> table = std::make_unique<UnitBytes>();
+  return *table;
+}
+
+}  // namespace
+
+std::string Cp932FromUtf16(std::u16string_view text) {
+  UnitBytes& table = TheUnitBytes();
+  std::string out(text.size() * 2, '\0');
+  size_t used = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    uint32_t entry = table.Of(text[i]);
+    if (entry != UnitBytes::kByConversion) {
+      if (entry >> 16 == 2) out[used++] = static_cast<char>(entry >> 8);
+      out[used++] = static_cast<char>(entry);
+      ++i;
+      continue;
+    }
+    size_t runEnd = i + 1;
+    while (runEnd < text.size() && table.Of(text[runEnd]) == UnitBytes::kByConversion) ++runEnd;
+    out.resize(used);
+    EncodeConverting(text.substr(i, runEnd - i), out);
+    used = out.size();
+    out.resize(used + 2 * (text.size() - runEnd));
+    i = runEnd;
+  }
+  out.resize(used);
+  return out;
 }
 
 std::u16string Utf16FromCp932(std::string_view bytes) {

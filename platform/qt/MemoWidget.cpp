@@ -1,13 +1,26 @@
 #include "platform/qt/MemoWidget.h"
 
+#include <QStringView>
 #include <QTextCursor>
 
-#include "platform/qt/QtText.h"
+#include "platform/CodePage.h"
 
 namespace {
-std::string Cp932WithLineBreaks(QString text) {
-  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-  return Cp932FromQString(text);
+// The widget breaks lines with LF; the program's texts break them with CR LF.
+// LF is never the second byte of a CP932 character, so every LF byte is a break.
+std::string Cp932WithLineBreaks(QStringView text) {
+  std::string bytes = Cp932FromUtf16(
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
+  std::string withBreaks;
+  withBreaks.reserve(bytes.size() + bytes.size() / 16);
+  size_t from = 0;
+  for (size_t lf = bytes.find('\n'); lf != std::string::npos; lf = bytes.find('\n', from)) {
+    withBreaks.append(bytes, from, lf - from);
+    withBreaks += "\r\n";
+    from = lf + 1;
+  }
+  withBreaks.append(bytes, from, std::string::npos);
+  return withBreaks;
 }
 }  // namespace
 
@@ -32,9 +45,11 @@ void MemoWidget::OnDocumentChanged() {
 const MemoWidget::Snapshot& MemoWidget::Measure() const {
   if (!snapshot_) {
     int selStart = textCursor().selectionStart();
-    std::string before = Cp932WithLineBreaks(lastText_.left(selStart));
-    auto selStartBytes = static_cast<int32_t>(before.size());
-    snapshot_ = Snapshot{before + Cp932WithLineBreaks(lastText_.mid(selStart)), selStartBytes};
+    QStringView text(lastText_);
+    std::string bytes = Cp932WithLineBreaks(text.left(selStart));
+    auto selStartBytes = static_cast<int32_t>(bytes.size());
+    bytes += Cp932WithLineBreaks(text.mid(selStart));
+    snapshot_ = Snapshot{std::move(bytes), selStartBytes};
   }
   return *snapshot_;
 }

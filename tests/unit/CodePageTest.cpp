@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"WindowsForms", u"～∥－―￠￡￢", "\x81\x60\x81\x61\x81\x7C\x81\x5C\x81\x91\x81\x92\x81\xCA"},
         EncodingCase{"UnmappableBecomeReferences", u"a😀𠮷é", "a&#x1F600;&#x20BB7;&#xE9;"},
         EncodingCase{"DefaultIgnorableIsKept", u"a\u200Bb\uFEFF", "a&#x200B;b&#xFEFF;"},
-        EncodingCase{"LoneSurrogate", u"a\xD800" u"b", "a&#xD800;b"}),
+        EncodingCase{"LoneSurrogate", u"a\xD800" u"b", "a&#xD800;b"},
+        EncodingCase{"MixedRuns", u"か😀😀き〜\x1Aé\r\n", "\x82\xA9&#x1F600;&#x1F600;\x82\xAB\x81\x60\x1A&#xE9;\r\n"}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 
 TEST(Cp932Encoding, ReferenceIsNineBytesForAnEmoji) {

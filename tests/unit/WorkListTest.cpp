@@ -152,6 +152,33 @@ TEST(WorkList, BulkAddMatchesAddOfTheJoinedText) {
   }
 }
 
+// Past a few megabytes the list's storage moves to pages of its own; what it
+// holds must not change on the way.
+TEST(WorkList, GrowsLargeWithoutChangingItsLines) {
+  std::mt19937 random(11);
+  WorkList list;
+  std::string model;
+  std::vector<std::string> lines;
+  while (model.size() < (size_t{12} << 20)) {
+    std::string line(random() % 40, static_cast<char>('a' + random() % 26));
+    if (random() % 50 == 0) line += '\r';
+    bool open = !model.empty() && !(model.size() >= 2 && model.compare(model.size() - 2, 2, "\r\n") == 0);
+    model += open ? "\r\n" + line : line + "\r\n";
+    list.Add(line);
+    lines.push_back(line);
+    if (random() % 1000 == 0) {
+      std::string last = lines.back() + "x";
+      list.Put(list.Count() - 1, last);
+      model.replace(model.size() - 2 - lines.back().size(), lines.back().size(), last);
+      lines.back() = last;
+    }
+  }
+  ASSERT_EQ(list.Text(), model);
+  ASSERT_EQ(list.Count(), static_cast<int32_t>(lines.size()));
+  for (size_t i = 0; i < lines.size(); i += 997) EXPECT_EQ(list.Get(static_cast<int32_t>(i)), lines[i]);
+  EXPECT_EQ(list.Get(list.Count() - 1), lines.back());
+}
+
 TEST(WorkList, RefusesToPassItsLimit) {
   WorkList list(10);
   list.Add("abcdef");
