@@ -44,15 +44,15 @@ case $mode in
     exec build/app/quillreel
     ;;
   test)
-    configure_and_build build
+    configure_and_build build -DQUILLREEL_TESTS=ON -DQUILLREEL_BENCH=ON
     if [[ -f tests/browser/package.json ]]; then
       (cd tests/browser && npm ci --no-audit --no-fund --silent)
     fi
-    ctest --test-dir build --output-on-failure
+    ctest --test-dir build --output-on-failure --no-tests=error
     ;;
   sanitize)
-    configure_and_build build-sanitize -DQUILLREEL_SANITIZE=ON -DQUILLREEL_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -LE slow
+    configure_and_build build-sanitize -DQUILLREEL_SANITIZE=ON -DQUILLREEL_TESTS=ON -DQUILLREEL_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure --no-tests=error -LE slow
     ;;
   *)
     echo "usage: $0 [run|test|sanitize]" >&2
