@@ -4,8 +4,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 // "ＭＳ Ｐゴシック"
-const std::string kFontName =
-    "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
+const std::string kFontName = "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
 constexpr int kFontPixels = 12;
 }  // namespace
 

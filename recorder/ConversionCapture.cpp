@@ -9,7 +9,8 @@ std::string QueryCompositionString(HIMC context, uint32_t index) {
   int32_t size = ImmGetCompositionStringA(context, index, nullptr, 0);
   if (size <= 0) return {};
   std::vector<char> area(static_cast<size_t>(size));
-  int32_t copied = ImmGetCompositionStringA(context, index, area.data(), static_cast<uint32_t>(size));
+  int32_t copied =
+      ImmGetCompositionStringA(context, index, area.data(), static_cast<uint32_t>(size));
   if (copied <= 0) return {};
   return std::string(area.data(), static_cast<size_t>(copied));
 }

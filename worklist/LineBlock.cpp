@@ -5,7 +5,8 @@
 void LineBlock::Append(std::string_view bytes) {
   if (bytes.empty()) return;
   size_t start = bytes_.size();
-  if (start != 0 && bytes_.back() == '\r' && bytes.front() == '\n') lineStarts_.push_back(start + 1);
+  if (start != 0 && bytes_.back() == '\r' && bytes.front() == '\n')
+    lineStarts_.push_back(start + 1);
   bytes_ += bytes;
   ForEachLineBreak(bytes, 0, [this, start](size_t end) { lineStarts_.push_back(start + end); });
 }
@@ -17,7 +18,8 @@ void LineBlock::AppendRepeated(std::string_view bytes, size_t count) {
   Append(bytes);
   // A copy's breaks are the first copy's, the one its first byte completes
   // included: "\n...\r" copies complete each other's.
-  std::vector<size_t> breaks(lineStarts_.begin() + static_cast<long>(firstBreak), lineStarts_.end());
+  std::vector<size_t> breaks(lineStarts_.begin() + static_cast<long>(firstBreak),
+                             lineStarts_.end());
   bool completesPrevious = bytes.front() == '\n' && bytes.back() == '\r';
   if (completesPrevious && !breaks.empty() && breaks.front() == firstCopy + 1) {
     breaks.erase(breaks.begin());

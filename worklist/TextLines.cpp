@@ -15,7 +15,8 @@ std::string_view LineAt(std::string_view text, int32_t index) {
   for (int32_t segment = 0;; ++segment) {
     size_t lineBreak = text.find("\r\n", begin);
     if (segment == index) {
-      return text.substr(begin, lineBreak == std::string_view::npos ? lineBreak : lineBreak - begin);
+      return text.substr(begin,
+                         lineBreak == std::string_view::npos ? lineBreak : lineBreak - begin);
     }
     if (lineBreak == std::string_view::npos) return {};
     begin = lineBreak + 2;

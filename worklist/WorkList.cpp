@@ -42,7 +42,8 @@ void WorkList::Put(int32_t i, std::string_view s) {
   if (s.size() > oldLength) EnsureRoom(s.size() - oldLength);
   size_t tailLength = text_.size() - end;
   if (s.size() > oldLength) text_.grow_by(s.size() - oldLength);
-  if (tailLength != 0) std::memmove(text_.data() + begin + s.size(), text_.data() + end, tailLength);
+  if (tailLength != 0)
+    std::memmove(text_.data() + begin + s.size(), text_.data() + end, tailLength);
   if (!s.empty()) std::memcpy(text_.data() + begin, s.data(), s.size());
   text_.resize_down(begin + s.size() + tailLength);
   segmentStarts_.resize_down(segment + 1);
@@ -81,4 +82,6 @@ void WorkList::IndexLineBreaksFrom(size_t from) {
   });
 }
 
-void WorkList::SaveToFile(const std::string& fileName) const { WriteFileReplacing(fileName, Text()); }
+void WorkList::SaveToFile(const std::string& fileName) const {
+  WriteFileReplacing(fileName, Text());
+}

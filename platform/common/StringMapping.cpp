@@ -8,6 +8,7 @@ constexpr unsigned char kFirstHalfWidth = 0xA1;
 
 // The full-width CP932 character of each half-width byte A1-DF. The marks ﾞ and
 // ﾟ alone become ゛ and ゜: the combining marks have no CP932 bytes.
+// clang-format off
 constexpr const char* kFullWidthOf[] = {
     "\x81\x42", "\x81\x75", "\x81\x76", "\x81\x41", "\x81\x45", "\x83\x92", "\x83\x40", "\x83\x42",  // 。「」、・ヲァィ
     "\x83\x44", "\x83\x46", "\x83\x48", "\x83\x83", "\x83\x85", "\x83\x87", "\x83\x62", "\x81\x5B",  // ゥェォャュョッー
@@ -18,6 +19,7 @@ constexpr const char* kFullWidthOf[] = {
     "\x83\x80", "\x83\x81", "\x83\x82", "\x83\x84", "\x83\x86", "\x83\x88", "\x83\x89", "\x83\x8A",  // ムメモヤユヨラリ
     "\x83\x8B", "\x83\x8C", "\x83\x8D", "\x83\x8F", "\x83\x93", "\x81\x4A", "\x81\x4B",              // ルレロワン゛゜
 };
+// clang-format on
 
 struct CombinedPair {
   unsigned char letter;

@@ -37,7 +37,8 @@ void WriteCharacterReference(const void*, UConverterFromUnicodeArgs* args, const
                              UErrorCode* status) {
   if (reason > UCNV_IRREGULAR) return;
   char reference[16];
-  int length = std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(codePoint));
+  int length =
+      std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(codePoint));
   *status = U_ZERO_ERROR;
   ucnv_cbFromUWriteBytes(args, reference, length, 0, status);
 }
@@ -83,8 +84,8 @@ void EncodeRun(std::u16string_view run, std::string& out) {
     out.resize(used + static_cast<size_t>(sourceEnd - source) * 2 + 16);
     char* target = out.data() + used;
     UErrorCode status = U_ZERO_ERROR;
-    ucnv_fromUnicode(converter, &target, out.data() + out.size(), &source, sourceEnd, nullptr,
-                     true, &status);
+    ucnv_fromUnicode(converter, &target, out.data() + out.size(), &source, sourceEnd, nullptr, true,
+                     &status);
     out.resize(static_cast<size_t>(target - out.data()));
     if (status != U_BUFFER_OVERFLOW_ERROR) {
       if (U_FAILURE(status)) throw std::runtime_error("CP932 encoding failed");
@@ -152,7 +153,9 @@ class UnitBytes {
     if (unit < 0xD800 || unit > 0xDFFF) {
       std::string bytes;
       EncodeConverting(std::u16string_view(&unit, 1), bytes);
-      auto byte = [&bytes](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])); };
+      auto byte = [&bytes](size_t i) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i]));
+      };
       if (bytes.size() == 1) entry = 1u << 16 | byte(0);
       if (bytes.size() == 2) entry = 2u << 16 | byte(0) << 8 | byte(1);
     }

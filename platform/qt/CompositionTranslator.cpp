@@ -11,8 +11,7 @@ bool IsRomajiLetter(char16_t c) {
 // katakana with its marks.
 bool IsKana(char16_t c) {
   return (c >= u'\u3041' && c <= u'\u3096') || c == u'\u309B' || c == u'\u309C' ||
-         (c >= u'\u30A1' && c <= u'\u30FA') || c == u'\u30FC' ||
-         (c >= u'\uFF66' && c <= u'\uFF9F');
+         (c >= u'\u30A1' && c <= u'\u30FA') || c == u'\u30FC' || (c >= u'\uFF66' && c <= u'\uFF9F');
 }
 
 bool IsUnconverted(const QString& preedit) {

@@ -96,8 +96,8 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
   while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
   std::ostringstream out;
   out << "the pages part at document line " << i + 1 << " (expected " << want.size()
-      << " lines, saved " << got.size() << ")\n  expected: "
-      << (i < want.size() ? Readable(want[i]) : "<no line>")
+      << " lines, saved " << got.size()
+      << ")\n  expected: " << (i < want.size() ? Readable(want[i]) : "<no line>")
       << "\n  saved:    " << (i < got.size() ? Readable(got[i]) : "<no line>");
   if (want.size() == got.size() && i == want.size()) out << "\n  (only the final line end differs)";
   return out.str();

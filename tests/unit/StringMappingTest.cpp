@@ -43,7 +43,8 @@ TEST(MapToFullWidth, PairsCombineWhereCp932HasTheLetter) {
       std::string pair = Byte(letter) + Byte(mark);
       std::string composed = Nfkc(pair);
       bool oneLetter = composed.size() == 2;
-      std::string expected = oneLetter ? composed : MapToFullWidth(Byte(letter)) + MapToFullWidth(Byte(mark));
+      std::string expected =
+          oneLetter ? composed : MapToFullWidth(Byte(letter)) + MapToFullWidth(Byte(mark));
       EXPECT_EQ(MapToFullWidth(pair), expected) << std::hex << letter << " " << mark;
       combined += oneLetter ? 1 : 0;
     }

@@ -162,7 +162,8 @@ TEST(WorkList, GrowsLargeWithoutChangingItsLines) {
   while (model.size() < (size_t{12} << 20)) {
     std::string line(random() % 40, static_cast<char>('a' + random() % 26));
     if (random() % 50 == 0) line += '\r';
-    bool open = !model.empty() && !(model.size() >= 2 && model.compare(model.size() - 2, 2, "\r\n") == 0);
+    bool open =
+        !model.empty() && !(model.size() >= 2 && model.compare(model.size() - 2, 2, "\r\n") == 0);
     model += open ? "\r\n" + line : line + "\r\n";
     list.Add(line);
     lines.push_back(line);
@@ -175,7 +176,8 @@ TEST(WorkList, GrowsLargeWithoutChangingItsLines) {
   }
   ASSERT_EQ(list.Text(), model);
   ASSERT_EQ(list.Count(), static_cast<int32_t>(lines.size()));
-  for (size_t i = 0; i < lines.size(); i += 997) EXPECT_EQ(list.Get(static_cast<int32_t>(i)), lines[i]);
+  for (size_t i = 0; i < lines.size(); i += 997)
+    EXPECT_EQ(list.Get(static_cast<int32_t>(i)), lines[i]);
   EXPECT_EQ(list.Get(list.Count() - 1), lines.back());
 }
 

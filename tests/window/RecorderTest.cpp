@@ -56,7 +56,8 @@ TEST_F(Recorder, EditsAtTheEndAreClassified) {
     std::vector<std::string> codes;
   };
   auto convert = [](const char* result) {
-    return [result](Recorder& r) { r.Convert(QString::fromUtf8("よみ"), QString::fromUtf8(result)); };
+    return
+        [result](Recorder& r) { r.Convert(QString::fromUtf8("よみ"), QString::fromUtf8(result)); };
   };
   auto key = [](Qt::Key k) { return [k](Recorder& r) { r.Key(k); }; };
   auto steps = [](std::vector<std::function<void(Recorder&)>> all) {
@@ -67,26 +68,45 @@ TEST_F(Recorder, EditsAtTheEndAreClassified) {
   auto nothing = [](Recorder&) {};
   const Row rows[] = {
       {"conversion lengthens the line", convert("漢"), convert("字"), {"2"}},
-      {"conversion on a new line as long as the one above", steps({convert("漢"), key(Qt::Key_Return)}),
-       convert("字"), {"2", kNewLine}},
-      {"conversion on a new line of another length", steps({convert("漢"), key(Qt::Key_Return)}),
-       convert("字字"), {"2"}},
+      {"conversion on a new line as long as the one above",
+       steps({convert("漢"), key(Qt::Key_Return)}),
+       convert("字"),
+       {"2", kNewLine}},
+      {"conversion on a new line of another length",
+       steps({convert("漢"), key(Qt::Key_Return)}),
+       convert("字字"),
+       {"2"}},
       {"backspace keeping a character", convert("漢字"), key(Qt::Key_Backspace), {kDeletion}},
       {"backspace of the only character", convert("漢"), key(Qt::Key_Backspace), {kDeletion}},
       {"backspace of the last line's only character below one character",
-       steps({convert("漢"), key(Qt::Key_Return), convert("字")}), key(Qt::Key_Backspace),
+       steps({convert("漢"), key(Qt::Key_Return), convert("字")}),
+       key(Qt::Key_Backspace),
        {kDeletion, kRecede}},
       {"enter after text", convert("漢"), key(Qt::Key_Return), {kNewLine}},
-      {"second enter after text", steps({convert("漢"), key(Qt::Key_Return)}), key(Qt::Key_Return), {}},
-      {"third enter", steps({convert("漢"), key(Qt::Key_Return), key(Qt::Key_Return)}),
-       key(Qt::Key_Return), {kNewLine}},
-      {"backspace after one enter", steps({convert("漢"), key(Qt::Key_Return)}),
-       key(Qt::Key_Backspace), {kRecede}},
-      {"backspace after two enters", steps({convert("漢"), key(Qt::Key_Return), key(Qt::Key_Return)}),
-       key(Qt::Key_Backspace), {kDeletion}},
-      {"single byte making the length odd", convert("漢"), [](Recorder& r) { r.Type("a"); }, {kRecede}},
-      {"single byte making the length even", steps({convert("漢"), [](Recorder& r) { r.Type("a"); }}),
-       [](Recorder& r) { r.Type("b"); }, {}},
+      {"second enter after text",
+       steps({convert("漢"), key(Qt::Key_Return)}),
+       key(Qt::Key_Return),
+       {}},
+      {"third enter",
+       steps({convert("漢"), key(Qt::Key_Return), key(Qt::Key_Return)}),
+       key(Qt::Key_Return),
+       {kNewLine}},
+      {"backspace after one enter",
+       steps({convert("漢"), key(Qt::Key_Return)}),
+       key(Qt::Key_Backspace),
+       {kRecede}},
+      {"backspace after two enters",
+       steps({convert("漢"), key(Qt::Key_Return), key(Qt::Key_Return)}),
+       key(Qt::Key_Backspace),
+       {kDeletion}},
+      {"single byte making the length odd",
+       convert("漢"),
+       [](Recorder& r) { r.Type("a"); },
+       {kRecede}},
+      {"single byte making the length even",
+       steps({convert("漢"), [](Recorder& r) { r.Type("a"); }}),
+       [](Recorder& r) { r.Type("b"); },
+       {}},
       {"first enter in the empty memo", nothing, key(Qt::Key_Return), {kNewLine}},
   };
   for (const Row& row : rows) {
@@ -163,14 +183,27 @@ TEST_F(Recorder, ConversionEntriesByTheirReading) {
     Entry entry;
   };
   const Row rows[] = {
-      {"nothing committed but a sign", "", QString::fromUtf8("！"), {"\x81\x49", "0", kFiller, kFiller}},
+      {"nothing committed but a sign",
+       "",
+       QString::fromUtf8("！"),
+       {"\x81\x49", "0", kFiller, kFiller}},
       {"one single byte", "a", QString::fromUtf8("あ"), {"a\x82\xA0", "0", kFiller, kFiller}},
-      {"three single bytes", "abc", "ABC", {"abc\x81\xA9" "ABC", "1", "abc", "ABC"}},
-      {"katakana", QString::fromUtf8("カナ"), QString::fromUtf8("カナ"),
-       {"\x82\xA9\x82\xC8\x81\xA9\x81\xA9\x83\x4A\x83\x69", "2", "\x82\xA9\x82\xC8", "\x83\x4A\x83\x69"}},
-      {"unmappable result", QString::fromUtf8("えがお"), QString::fromUtf8("😀"),
-       {"\x82\xA6\x82\xAA\x82\xA8\x81\xA9\x81\xA9\x81\xA9&#x1F600;", "3", "\x82\xA6\x82\xAA\x82\xA8",
-        "&#x1F600;"}},
+      {"three single bytes",
+       "abc",
+       "ABC",
+       {"abc\x81\xA9"
+        "ABC",
+        "1", "abc", "ABC"}},
+      {"katakana",
+       QString::fromUtf8("カナ"),
+       QString::fromUtf8("カナ"),
+       {"\x82\xA9\x82\xC8\x81\xA9\x81\xA9\x83\x4A\x83\x69", "2", "\x82\xA9\x82\xC8",
+        "\x83\x4A\x83\x69"}},
+      {"unmappable result",
+       QString::fromUtf8("えがお"),
+       QString::fromUtf8("😀"),
+       {"\x82\xA6\x82\xAA\x82\xA8\x81\xA9\x81\xA9\x81\xA9&#x1F600;", "3",
+        "\x82\xA6\x82\xAA\x82\xA8", "&#x1F600;"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -232,23 +265,23 @@ TEST_F(Recorder, ReadingNormalisation) {
   struct Row {
     std::string input, fullWidth, hiragana;
   } rows[] = {
-      {"\xB6\xDD", "\x83\x4A\x83\x93", "\x82\xA9\x82\xF1"},                          // ｶﾝ
-      {"\xB6\xDE\xAF\xBA\xB3", "\x83\x4B\x83\x62\x83\x52\x83\x45",                  // ｶﾞｯｺｳ
+      {"\xB6\xDD", "\x83\x4A\x83\x93", "\x82\xA9\x82\xF1"},         // ｶﾝ
+      {"\xB6\xDE\xAF\xBA\xB3", "\x83\x4B\x83\x62\x83\x52\x83\x45",  // ｶﾞｯｺｳ
        "\x82\xAA\x82\xC1\x82\xB1\x82\xA4"},
-      {"\xCA\xDF\xDD", "\x83\x70\x83\x93", "\x82\xCF\x82\xF1"},                      // ﾊﾟﾝ
-      {"\xBA\xB0\xCB\xB0", "\x83\x52\x81\x5B\x83\x71\x81\x5B",                      // ｺｰﾋｰ
+      {"\xCA\xDF\xDD", "\x83\x70\x83\x93", "\x82\xCF\x82\xF1"},  // ﾊﾟﾝ
+      {"\xBA\xB0\xCB\xB0", "\x83\x52\x81\x5B\x83\x71\x81\x5B",   // ｺｰﾋｰ
        "\x82\xB1\x81\x5B\x82\xD0\x81\x5B"},
-      {"\xB3\xDE", "\x83\x94", "\x83\x94"},                                          // ｳﾞ
-      {"\xDE", "\x81\x4A", "\x81\x4A"},                                              // ﾞ alone
-      {"\x83\x4A\xDE", "\x83\x4A\x81\x4A", "\x82\xA9\x81\x4A"},                     // カﾞ
+      {"\xB3\xDE", "\x83\x94", "\x83\x94"},                      // ｳﾞ
+      {"\xDE", "\x81\x4A", "\x81\x4A"},                          // ﾞ alone
+      {"\x83\x4A\xDE", "\x83\x4A\x81\x4A", "\x82\xA9\x81\x4A"},  // カﾞ
       {"a\xDE", "a\x81\x4A", "a\x81\x4A"},
-      {"\xDE\xDE", "\x81\x4A\x81\x4A", "\x81\x4A\x81\x4A"},                          // ﾞﾞ one piece
-      {"\xB1\xDE", "\x83\x41\x81\x4A", "\x82\xA0\x81\x4A"},                          // ｱﾞ
-      {"\x83\x4A\x83\x93", "\x83\x4A\x83\x93", "\x82\xA9\x82\xF1"},                  // カン
-      {"\x82\xA9\x82\xF1", "\x82\xA9\x82\xF1", "\x82\xA9\x82\xF1"},                  // かん
+      {"\xDE\xDE", "\x81\x4A\x81\x4A", "\x81\x4A\x81\x4A"},          // ﾞﾞ one piece
+      {"\xB1\xDE", "\x83\x41\x81\x4A", "\x82\xA0\x81\x4A"},          // ｱﾞ
+      {"\x83\x4A\x83\x93", "\x83\x4A\x83\x93", "\x82\xA9\x82\xF1"},  // カン
+      {"\x82\xA9\x82\xF1", "\x82\xA9\x82\xF1", "\x82\xA9\x82\xF1"},  // かん
       {"abc", "abc", "abc"},
-      {"\xA1\xA5", "\x81\x42\x81\x45", "\x81\x42\x81\x45"},                          // ｡･
-      {"a\x82", "a\x82", "a\x82"},                                                   // lone lead byte
+      {"\xA1\xA5", "\x81\x42\x81\x45", "\x81\x42\x81\x45"},  // ｡･
+      {"a\x82", "a\x82", "a\x82"},                           // lone lead byte
       {"", "", ""},
   };
   for (const Row& row : rows) {

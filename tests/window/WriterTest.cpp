@@ -13,7 +13,8 @@ namespace {
 const std::string kOpening = "<html>\r\n<head>\r\n</head>\r\n<body>\r\n";
 const std::string kClosing = "</body>\r\n</html>\r\n";
 const std::string kHeaderText =
-    " : <a href=\"mailto:sage\">\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1</a> 03/02/11 04:24 ID:?\?\?<br>";
+    " : <a href=\"mailto:sage\">\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1</a> 03/02/11 04:24 "
+    "ID:?\?\?<br>";
 
 class Writer : public FormFixture {
  public:
@@ -49,7 +50,8 @@ TEST_F(Writer, LinesThatIsNoNumberStopsAfterTheFirstPostsBody) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, QString::fromUtf8("'５' は整数ではありません."));
   // よ typed: the preview holds its first character.
-  EXPECT_EQ(Document(), kOpening + "1" + kHeaderText + "\r\n\x81\x40\x81\x40\x81\x40\x82\xE6<br>\r\n");
+  EXPECT_EQ(Document(),
+            kOpening + "1" + kHeaderText + "\r\n\x81\x40\x81\x40\x81\x40\x82\xE6<br>\r\n");
   EXPECT_EQ(form().Memo_Preview.Text(), "\x82\xE6");
   EXPECT_FALSE(SaveEnabled());
 }
@@ -73,7 +75,8 @@ TEST_F(Writer, CodeThatIsNoNumberStopsAtItsEntry) {
   auto boxes = Preview();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, QString::fromUtf8("'?' は整数ではありません."));
-  EXPECT_EQ(Document(), kOpening + "1" + kHeaderText + "\r\n\x81\x40\x81\x40\x81\x40\x81\x40<br>\r\n");
+  EXPECT_EQ(Document(),
+            kOpening + "1" + kHeaderText + "\r\n\x81\x40\x81\x40\x81\x40\x81\x40<br>\r\n");
   EXPECT_FALSE(SaveEnabled());
 }
 
@@ -125,7 +128,8 @@ class Saving : public Writer {
     ASSERT_TRUE(Preview().empty());
   }
   std::vector<ShownBox> Save(const std::optional<QString>& name, QString* offered = nullptr) {
-    return RunAnsweringSaveDialog([&] { Find<QPushButton>("Button_save")->click(); }, name, offered);
+    return RunAnsweringSaveDialog([&] { Find<QPushButton>("Button_save")->click(); }, name,
+                                  offered);
   }
   static std::string Read(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
