@@ -4,6 +4,7 @@
 
 #include "app/Form1.h"
 #include "platform/CodePage.h"
+#include "worklist/LineBreaks.h"
 #include "worklist/WorkList.h"
 
 namespace {
@@ -91,8 +92,7 @@ class DocumentSizer {
   void Frame() {
     size_t p = static_cast<size_t>(preview_.Count());
     std::string_view text = preview_.Text();
-    bool lastSegmentEmpty =
-        text.size() < 2 || (text[text.size() - 2] == '\r' && text.back() == '\n');
+    bool lastSegmentEmpty = text.empty() || EndsWithLineBreak(text);
     size_t breaksBetween = p == 0 ? 0 : (lastSegmentEmpty ? p : p - 1);
     size_t lineBytes = text.size() - 2 * breaksBetween;
     size_t spacers = lines_ > static_cast<int32_t>(p) ? static_cast<size_t>(lines_) - p : 0;

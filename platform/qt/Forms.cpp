@@ -133,7 +133,7 @@ void TApplication::HandleCurrentException() {
 }
 
 void TApplication::ShowException(const Exception& exception) {
-  QMessageBox box(QMessageBox::Critical, QStringFromCp932(title_),
+  QMessageBox box(QMessageBox::Critical, QStringFromCp932(Title()),
                   QStringFromCp932(MessageWithFullStop(exception.Message())), QMessageBox::Ok);
   box.setObjectName("ExceptionBox");
   box.exec();

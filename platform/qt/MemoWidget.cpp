@@ -3,14 +3,13 @@
 #include <QStringView>
 #include <QTextCursor>
 
-#include "platform/CodePage.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 // The widget breaks lines with LF; the program's texts break them with CR LF.
 // LF is never the second byte of a CP932 character, so every LF byte is a break.
 std::string Cp932WithLineBreaks(QStringView text) {
-  std::string bytes = Cp932FromUtf16(std::u16string_view(
-      reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
+  std::string bytes = Cp932FromQString(text);
   std::string withBreaks;
   withBreaks.reserve(bytes.size() + bytes.size() / 16);
   size_t from = 0;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <string>
 
 #include "platform/CodePage.h"
 
-inline std::string Cp932FromQString(const QString& text) {
+inline std::string Cp932FromQString(QStringView text) {
   return Cp932FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                             static_cast<size_t>(text.size())));
 }

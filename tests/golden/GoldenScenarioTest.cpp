@@ -121,24 +121,6 @@ class GoldenScenario : public FormFixtureOn<testing::TestWithParam<std::string>>
     return memo;
   }
 
-  void SendInputMethod(QWidget* memo, const QString& preedit, const QString& commit) {
-    QInputMethodEvent event(preedit, {});
-    event.setCommitString(commit);
-    QApplication::sendEvent(memo, &event);
-  }
-
-  // As an input method does it: the preedit grows a character at a time,
-  // then the commit, then the empty event that ends the composition.
-  void Convert(QWidget* memo, const QString& reading, const QString& result) {
-    QString preedit;
-    for (char32_t c : reading.toUcs4()) {
-      preedit += QString::fromUcs4(&c, 1);
-      SendInputMethod(memo, preedit, {});
-    }
-    SendInputMethod(memo, {}, result);
-    SendInputMethod(memo, {}, {});
-  }
-
   // Runs one action; returns a description of what went wrong, or "".
   std::string Run(const Action& action, const fs::path& expectedPage) {
     const std::string& word = action.keyword;
@@ -149,7 +131,7 @@ class GoldenScenario : public FormFixtureOn<testing::TestWithParam<std::string>>
       if (word == "convert") {
         size_t blank = argument.find(' ');
         if (blank == std::string::npos) return "convert needs a reading and a result";
-        Convert(memo, QString::fromUtf8(argument.substr(0, blank)),
+        Convert(QString::fromUtf8(argument.substr(0, blank)),
                 QString::fromUtf8(argument.substr(blank + 1)));
       } else if (word == "enter") {
         QTest::keyClick(memo, Qt::Key_Return);

@@ -39,10 +39,14 @@ class FormFixtureOn : public Base {
   }
   QPlainTextEdit* memo() { return Find<QPlainTextEdit>("Memo_Input"); }
 
-  // An input method's composition: the reading as preedit, then the commit
-  // and the empty event that follows it.
+  // As an input method does it: the preedit grows a character at a time,
+  // then the commit, then the empty event that ends the composition.
   void Convert(const QString& reading, const QString& result) {
-    SendInputMethod(reading, {});
+    QString preedit;
+    for (char32_t c : reading.toUcs4()) {
+      preedit += QString::fromUcs4(&c, 1);
+      SendInputMethod(preedit, {});
+    }
     SendInputMethod({}, result);
     SendInputMethod({}, {});
   }
@@ -53,8 +57,6 @@ class FormFixtureOn : public Base {
   }
   void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
   void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-
-  std::string Code(int32_t entry) { return form_->Memo_Code.Get(entry); }
 
  private:
   std::unique_ptr<TForm1> form_;
