@@ -1,6 +1,6 @@
 #include "app/Form1.h"
 #include "recorder/LogCodes.h"
-#include "worklist/TextLines.h"
+#include "recorder/MemoLines.h"
 
 // An entry is one line in each column, always appended in this order.
 void TForm1::AppendEditEntry(const std::string& code) {
@@ -27,8 +27,7 @@ void TForm1::RecordConversion() {
     Memo_Letters.Add(log_codes::kFiller);
   }
   // The memo inserts the result after this, measured against these.
-  std::string memoText = Memo_Input.Text();
-  int32_t lineCount = CountLines(memoText);
-  PrevLastLineChars = static_cast<int32_t>(LineAt(memoText, lineCount - 1).size() / 2);
-  PrevLineCount = lineCount;
+  MemoLines memo = MeasureMemoLines(Memo_Input.Text());
+  PrevLastLineChars = memo.lastLineChars;
+  PrevLineCount = memo.lineCount;
 }
