@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Installs what Quillreel needs on Debian 12, builds it, then starts it (run),
-# runs every test (test) or runs the tests built with sanitizers (sanitize).
+# runs every test (test), runs the tests built with sanitizers (sanitize), makes
+# the Debian package (package) or makes it and checks it by installing,
+# starting and removing it (package-check, as root: CI does).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-run}
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic librsvg2-bin)
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
   chromium util-linux imagemagick)
+package_check_packages=(lintian desktop-file-utils appstream)
 
 wanted=("${build_packages[@]}")
-if [[ $mode != run ]]; then wanted+=("${test_packages[@]}"); fi
+case $mode in
+  run | package) ;;
+  package-check) wanted+=("${test_packages[@]}" "${package_check_packages[@]}") ;;
+  *) wanted+=("${test_packages[@]}") ;;
+esac
 command -v npm >/dev/null || wanted+=(nodejs npm)
 
 missing=()
@@ -38,6 +45,17 @@ configure_and_build() {
   cmake --build "$folder"
 }
 
+# A release build: stripped by CPack, with the hardening flags of Debian's own
+# packages; the package lands in build-package/.
+make_package() {
+  local flags=(env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get)
+  configure_and_build build-package -DCMAKE_BUILD_TYPE=Release -DQUILLREEL_TESTS=OFF \
+    -DQUILLREEL_BENCH=OFF -DCMAKE_CXX_FLAGS="$("${flags[@]}" CPPFLAGS) $("${flags[@]}" CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$("${flags[@]}" LDFLAGS)"
+  rm -f build-package/quillreel_*.deb
+  (cd build-package && cpack -G DEB)
+}
+
 case $mode in
   run)
     configure_and_build build -DQUILLREEL_TESTS=OFF -DQUILLREEL_BENCH=OFF
@@ -54,8 +72,15 @@ case $mode in
     configure_and_build build-sanitize -DQUILLREEL_SANITIZE=ON -DQUILLREEL_TESTS=ON -DQUILLREEL_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure --no-tests=error -LE slow
     ;;
+  package)
+    make_package
+    ;;
+  package-check)
+    make_package
+    tests/package/package_check.sh build-package/quillreel_*.deb
+    ;;
   *)
-    echo "usage: $0 [run|test|sanitize]" >&2
+    echo "usage: $0 [run|test|sanitize|package|package-check]" >&2
     exit 2
     ;;
 esac
