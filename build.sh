@@ -11,12 +11,18 @@ build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic librsvg2-bin)
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
   chromium util-linux imagemagick)
+# dpkg-shlibdeps computes the package's dependencies from the files that "file"
+# finds to be programs.
+package_packages=(dpkg-dev file)
 package_check_packages=(lintian desktop-file-utils appstream)
 
 wanted=("${build_packages[@]}")
 case $mode in
-  run | package) ;;
-  package-check) wanted+=("${test_packages[@]}" "${package_check_packages[@]}") ;;
+  run) ;;
+  package) wanted+=("${package_packages[@]}") ;;
+  package-check)
+    wanted+=("${package_packages[@]}" "${test_packages[@]}" "${package_check_packages[@]}")
+    ;;
   *) wanted+=("${test_packages[@]}") ;;
 esac
 command -v npm >/dev/null || wanted+=(nodejs npm)
