@@ -183,10 +183,10 @@ TEST_F(Recorder, ConversionEntriesByTheirReading) {
     Entry entry;
   };
   const Row rows[] = {
-      {"nothing committed but a sign",
+      {"a sign committed with nothing typed stands for its reading",
        "",
        QString::fromUtf8("！"),
-       {"\x81\x49", "0", kFiller, kFiller}},
+       {"\x81\x49\x81\xA9\x81\x49", "1", "\x81\x49", "\x81\x49"}},
       {"one single byte", "a", QString::fromUtf8("あ"), {"a\x82\xA0", "0", kFiller, kFiller}},
       {"three single bytes",
        "abc",
