@@ -143,6 +143,16 @@ TEST_F(Recorder, EditOnAnEarlierLineComparesTheCaret) {
   EXPECT_EQ(NewEntries(before), std::vector<Entry>{Edit(kRecede)});
 }
 
+TEST_F(Recorder, TextReplacedByTheSameTextIsAnalysed) {
+  Type("ab");
+  memo()->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+  size_t before = Log().size();
+  Type("b");
+  // ab is 2 bytes, 1 character, as before; the caret 1 is not past the last.
+  EXPECT_EQ(NewEntries(before), std::vector<Entry>{Edit(kRecede)});
+  EXPECT_EQ(form().Caption(), "1, 1, 1  1, 1, 1");
+}
+
 TEST_F(Recorder, FirstEnterShowsTheCounterCaption) {
   Key(Qt::Key_Return);
   EXPECT_EQ(form().Caption(), "1, 0, 1  1, 0, 0");
