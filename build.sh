@@ -8,7 +8,7 @@ mode=${1:-run}
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic)
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
-  chromium util-linux imagemagick)
+  ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick)
 
 wanted=("${build_packages[@]}")
 if [[ $mode != run ]]; then wanted+=("${test_packages[@]}"); fi

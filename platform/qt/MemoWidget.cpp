@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 #include <numeric>
 
 #include "platform/qt/QtText.h"
@@ -140,7 +141,9 @@ std::string MemoWidget::Line(int32_t index) const {
 }
 
 int32_t MemoWidget::SelStartBytes() const {
-  int selStart = textCursor().selectionStart();
+  // While the whole text is being replaced (setPlainText) the cursor stands
+  // nowhere, at -1; the text then reads as if the caret were at its start.
+  int selStart = std::max(0, textCursor().selectionStart());
   QTextBlock block = document()->findBlock(selStart);
   int number = block.blockNumber();
   int32_t before = std::accumulate(lineBytes_.begin(), lineBytes_.begin() + number, int32_t{0});
