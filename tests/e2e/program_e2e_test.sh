@@ -63,7 +63,7 @@ xdotool windowfocus --sync "$window"
 if [[ ${IME_SESSION_IM:-ibus-mozc} == fcitx5-mozc ]]; then
   context_focused() {
     dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller \
-      org.fcitx.Fcitx.Controller1.DebugInfo 2>/dev/null | grep -q "program:quillreel .*focus:1"
+      org.fcitx.Fcitx.Controller1.DebugInfo 2>/dev/null | grep -q "program:[^ ]*quillreel .*focus:1"
   }
   until_true context_focused || fail "fcitx5 gave the window no input context"
 fi

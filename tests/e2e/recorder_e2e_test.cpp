@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
@@ -103,12 +105,28 @@ class RecorderWithInputMethod : public testing::Test {
     form_->Memo_Input.SetFocus();
     QWidget* memo = WidgetOf(form_->Memo_Input);
     ASSERT_TRUE(QTest::qWaitFor([memo] { return memo->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor(InputContextFocused, kKeyTimeoutMs))
+        << "the input method gave the window no input context";
     // The focus-in resets the input method's composition with an empty event
     // of its own, which must not pass for the answer to the first key.
     Settle();
   }
 
   void TearDown() override { form_.reset(); }
+
+  // fcitx5 attaches its input context a moment after the focus arrives, and a
+  // key typed before passes as a plain letter; its debug listing names the
+  // context once it has the focus. ibus is ready with the focus.
+  static bool InputContextFocused() {
+    const char* inputMethod = std::getenv("IME_SESSION_IM");
+    if (inputMethod == nullptr || std::string(inputMethod) != "fcitx5-mozc") return true;
+    QProcess listing;
+    listing.start("dbus-send", {"--session", "--print-reply", "--dest=org.fcitx.Fcitx5",
+                                "/controller", "org.fcitx.Fcitx.Controller1.DebugInfo"});
+    if (!listing.waitForFinished(kKeyTimeoutMs)) return false;
+    QRegularExpression focused("program:\\S*recorder_e2e_test .*focus:1");
+    return focused.match(QString::fromUtf8(listing.readAllStandardOutput())).hasMatch();
+  }
 
   void Settle() {
     QElapsedTimer waited;
