@@ -336,7 +336,7 @@ int main(int argc, char** argv) {
                 edit.warmMedian * 1e6, edit.warmBest * 1e6);
     std::printf("  first call after an edit      median %8.1f us   best %8.1f us\n",
                 edit.coldMedian * 1e6, edit.coldBest * 1e6);
-    std::printf("  Cp932FromUtf16 of the text    median %8.1f us (what a keystroke once cost)\n",
+    std::printf("  Cp932FromUtf16 of the text    median %8.1f us (all of the text, for scale)\n",
                 edit.conversionMedian * 1e6);
     std::printf("  whole keystroke (Qt edit + line measure + handler) median %8.1f us\n",
                 edit.keystrokeMedian * 1e6);
