@@ -10,7 +10,7 @@ mode=${1:-run}
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic librsvg2-bin)
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
-  chromium util-linux imagemagick)
+  ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick)
 # dpkg-shlibdeps computes the package's dependencies from the files that "file"
 # finds to be programs.
 package_packages=(dpkg-dev file)

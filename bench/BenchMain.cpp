@@ -190,8 +190,8 @@ void MeasureAnalyseEdit(EditResult& result) {
   result.warmMedian = bench::Median(warm);
   result.warmBest = bench::Best(warm);
 
-  // With the handler unhooked the memo drops its snapshot on a change but
-  // nothing measures it, so the timed call is the first to convert the text.
+  // With the handler unhooked the memo still measures the lines an edit
+  // touched, and the timed call is the first analysis after it.
   TNotifyEvent handler = form->Memo_Input.OnChange;
   form->Memo_Input.OnChange = nullptr;
   std::vector<double> cold;
@@ -218,8 +218,8 @@ void MeasureAnalyseEdit(EditResult& result) {
   if (converted == 0) throw std::runtime_error("nothing converted");
   result.conversionMedian = bench::Median(conversion);
 
-  // One keystroke as the memo handles it: Qt's edit, the memo's change check
-  // and the handler.
+  // One keystroke as the memo handles it: Qt's edit, the memo's measuring of
+  // the lines it touched and the handler.
   form->Memo_Input.OnChange = handler;
   std::vector<double> keystrokes;
   for (int i = 0; i < 40; ++i) {
@@ -332,12 +332,13 @@ int main(int argc, char** argv) {
   if (bench::InChild<EditResult>(edit, [](EditResult& r) { MeasureAnalyseEdit(r); })) {
     std::printf("AnalyseEdit on 100,000 characters (%.0f CP932 bytes in the memo):\n",
                 edit.textBytes);
-    std::printf("  warm (snapshot cached)        median %8.1f us   best %8.1f us\n",
+    std::printf("  again, text unchanged         median %8.1f us   best %8.1f us\n",
                 edit.warmMedian * 1e6, edit.warmBest * 1e6);
-    std::printf("  cold (first call after edit)  median %8.1f us   best %8.1f us\n",
+    std::printf("  first call after an edit      median %8.1f us   best %8.1f us\n",
                 edit.coldMedian * 1e6, edit.coldBest * 1e6);
-    std::printf("  Cp932FromUtf16 of the text    median %8.1f us\n", edit.conversionMedian * 1e6);
-    std::printf("  whole keystroke (Qt edit + change check + handler) median %8.1f us\n",
+    std::printf("  Cp932FromUtf16 of the text    median %8.1f us (all of the text, for scale)\n",
+                edit.conversionMedian * 1e6);
+    std::printf("  whole keystroke (Qt edit + line measure + handler) median %8.1f us\n",
                 edit.keystrokeMedian * 1e6);
   } else {
     std::printf("AnalyseEdit measurement failed\n");

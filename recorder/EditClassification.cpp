@@ -1,13 +1,13 @@
 #include "app/Form1.h"
 #include "recorder/LogCodes.h"
-#include "recorder/MemoLines.h"
 
 void TForm1::Memo_InputChange(TObject*) { AnalyseEdit(); }
 
 // Compares the memo's line count, last-line length and caret, all in
 // characters (bytes / 2), with what the previous change or conversion left.
 void TForm1::AnalyseEdit() {
-  auto [lineCount, lastLineChars] = MeasureMemoLines(Memo_Input.Text());
+  int32_t lineCount = Memo_Input.Count();
+  auto lastLineChars = static_cast<int32_t>(Memo_Input.Get(lineCount - 1).size() / 2);
   int32_t caretChars = Memo_Input.SelStart() / 2;
 
   if (lineCount < PrevLineCount) AppendEditEntry(log_codes::kDeletion);

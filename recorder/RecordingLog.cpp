@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 #include "recorder/LogCodes.h"
-#include "recorder/MemoLines.h"
 
 // An entry is one line in each column, always appended in this order.
 void TForm1::AppendEditEntry(const std::string& code) {
@@ -27,7 +26,7 @@ void TForm1::RecordConversion() {
     Memo_Letters.Add(log_codes::kFiller);
   }
   // The memo inserts the result after this, measured against these.
-  MemoLines memo = MeasureMemoLines(Memo_Input.Text());
-  PrevLastLineChars = memo.lastLineChars;
-  PrevLineCount = memo.lineCount;
+  int32_t lineCount = Memo_Input.Count();
+  PrevLastLineChars = static_cast<int32_t>(Memo_Input.Get(lineCount - 1).size() / 2);
+  PrevLineCount = lineCount;
 }

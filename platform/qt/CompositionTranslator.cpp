@@ -1,6 +1,14 @@
 #include "platform/qt/CompositionTranslator.h"
 
+#include <QInputMethodEvent>
+#include <QTextFormat>
+#include <string_view>
+
 namespace {
+
+std::u16string_view Utf16(QStringView text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+}
 
 bool IsRomajiLetter(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
@@ -14,35 +22,46 @@ bool IsKana(char16_t c) {
          (c >= u'\u30A1' && c <= u'\u30FA') || c == u'\u30FC' || (c >= u'\uFF66' && c <= u'\uFF9F');
 }
 
-bool IsUnconverted(const QString& preedit) {
+bool HoldsOnlyKanaAndRomaji(const QString& preedit) {
   for (QChar c : preedit) {
     if (!IsKana(c.unicode()) && !IsRomajiLetter(c.unicode())) return false;
   }
   return true;
 }
 
-// "かｎ" (mozc) and "かn" (anthy) => "かん".
-QString WithPendingNRead(QString reading) {
-  if (reading.endsWith(u'n') || reading.endsWith(u'\uFF4E')) {
-    reading.chop(1);
-    reading.append(u'\u3093');
+bool IsConverting(const QInputMethodEvent& event) {
+  bool formatted = false;
+  for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
+    if (attribute.type != QInputMethodEvent::TextFormat) continue;
+    formatted = true;
+    if (attribute.value.value<QTextFormat>().background().style() != Qt::NoBrush) return true;
   }
-  return reading;
+  return !formatted && !HoldsOnlyKanaAndRomaji(event.preeditString());
 }
 
 }  // namespace
 
-std::optional<CommittedConversion> CompositionTranslator::Translate(const QString& preedit,
-                                                                    const QString& commit) {
-  std::optional<CommittedConversion> committed;
-  if (!commit.isEmpty()) {
-    committed = CommittedConversion{WithPendingNRead(reading_), commit};
-    reading_.clear();
+std::optional<CommittedConversion> CompositionTranslator::Translate(
+    const QInputMethodEvent& event) {
+  const QString& commit = event.commitString();
+  const QString& preedit = event.preeditString();
+  if (commit.isEmpty()) {
+    rebuilder_.Show(Utf16(preedit), IsConverting(event));
+    shown_ = preedit;
+    return std::nullopt;
   }
-  if (preedit.isEmpty()) {
-    reading_.clear();
-  } else if (IsUnconverted(preedit)) {
-    reading_ = preedit;
+  // Committing the first segments of a conversion (mozc's and anthy's
+  // Ctrl+Down) comes as the commit alone, and the rest is shown by the next
+  // event: a commit that is a proper prefix of the composition leaves the
+  // remainder composing.
+  QString rest;
+  if (shown_.size() > commit.size() && shown_.startsWith(commit)) rest = shown_.mid(commit.size());
+  CommittedConversion committed{
+      QString::fromStdU16String(rebuilder_.Commit(Utf16(commit), Utf16(rest))), commit};
+  shown_ = rest;
+  if (!preedit.isEmpty()) {
+    rebuilder_.Show(Utf16(preedit), IsConverting(event));
+    shown_ = preedit;
   }
   return committed;
 }

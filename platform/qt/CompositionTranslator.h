@@ -3,23 +3,30 @@
 #include <QString>
 #include <optional>
 
+#include "platform/common/ReadingRebuilder.h"
+
+class QInputMethodEvent;
+
 // A conversion the input method has committed: what was typed and what it became.
 struct CommittedConversion {
   QString reading;
   QString result;
 };
 
-// Turns Qt's input-method events into committed conversions. No Linux input
-// method hands over the reading, so it is taken from the composition's last
-// preedit that was still unconverted (kana and pending romaji), with a pending
-// n read as ん: ｋ, か, かｎ, 缶 => reading かん, result 缶.
+// Turns Qt's input-method events into committed conversions, the reading
+// rebuilt from the compositions shown before (ReadingRebuilder). Composing is
+// told from converting by the input method's text formats: every input method
+// measured underlines a composition and gives the segment being converted a
+// background. Only a preedit that comes with no format at all is judged by its
+// characters (kana and romaji letters are still being composed).
 class CompositionTranslator {
  public:
-  // One input-method event, as its preedit and commit strings. Returns the
-  // conversion when the event commits one; a preedit in the same event begins
-  // the next composition.
-  std::optional<CommittedConversion> Translate(const QString& preedit, const QString& commit);
+  // Returns the conversion when the event commits one; a preedit in the same
+  // event is shown after the commit.
+  std::optional<CommittedConversion> Translate(const QInputMethodEvent& event);
 
  private:
-  QString reading_;
+  ReadingRebuilder rebuilder_;
+  // The composition as last shown, or what stays of it after a commit.
+  QString shown_;
 };

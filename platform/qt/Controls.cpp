@@ -91,4 +91,8 @@ TMemo::TMemo(TWinControl& parent, const std::string& name)
 
 std::string TMemo::Text() const { return Native().As<MemoWidget>()->Cp932Text(); }
 
+int32_t TMemo::Count() const { return Native().As<MemoWidget>()->LineCount(); }
+
+std::string TMemo::Get(int32_t i) const { return Native().As<MemoWidget>()->Line(i); }
+
 int32_t TMemo::SelStart() const { return Native().As<MemoWidget>()->SelStartBytes(); }

@@ -15,8 +15,7 @@ bool ImeHook::eventFilter(QObject* receiver, QEvent* event) {
   // A modal dialog's or box's own loop handles its messages past the hook.
   if (QApplication::activeModalWidget() != nullptr) return false;
   auto* inputMethodEvent = static_cast<QInputMethodEvent*>(event);
-  auto committed =
-      translator_.Translate(inputMethodEvent->preeditString(), inputMethodEvent->commitString());
+  auto committed = translator_.Translate(*inputMethodEvent);
   if (!committed || !Application->OnMessage) return false;
   ImeContext& context = ApplicationImeContext();
   context.reading = Cp932FromQString(committed->reading);

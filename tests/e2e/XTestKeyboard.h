@@ -15,8 +15,9 @@ class XTestKeyboard {
   // Empty when the keyboard works, else why not.
   const std::string& Problem() const { return problem_; }
   // Presses and releases the key of an X keysym name ("k", "space",
-  // "Return"); false when the keyboard has no such key.
-  bool Tap(const std::string& keysymName);
+  // "Return"), or keys held together ("Control_L+Down"); false when the
+  // keyboard has no such key.
+  bool Tap(const std::string& chord);
 
  private:
   struct _XDisplay* display_ = nullptr;

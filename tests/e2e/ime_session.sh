@@ -4,13 +4,18 @@
 #   ime_session.sh COMMAND [ARG...]
 #
 # The session is an Xvfb server on a free display, a private D-Bus session bus
-# and ibus-daemon with mozc in hiragana mode, all with a fresh HOME and fresh
-# XDG folders, so that nothing mozc learned in an earlier run changes its
-# conversions. The command runs with DISPLAY, DBUS_SESSION_BUS_ADDRESS,
-# QT_IM_MODULE=ibus and QT_QPA_PLATFORM=xcb set, and with IME_SESSION_DIR, a
-# folder of its own. Its exit status is the harness's; a session that cannot be
-# set up fails with status 1 and says why. Everything started is stopped by its
-# process id at the end.
+# and one of three input methods in hiragana mode, chosen by IME_SESSION_IM:
+#
+#   ibus-mozc    ibus-daemon with mozc (the default)
+#   fcitx5-mozc  fcitx5 with mozc
+#   ibus-anthy   ibus-daemon with anthy
+#
+# all with a fresh HOME and fresh XDG folders, so that nothing the input method
+# learned in an earlier run changes its conversions. The command runs with
+# DISPLAY, DBUS_SESSION_BUS_ADDRESS, QT_IM_MODULE and QT_QPA_PLATFORM=xcb set,
+# with IME_SESSION_IM, and with IME_SESSION_DIR, a folder of its own. Its exit
+# status is the harness's; a session that cannot be set up fails with status 1
+# and says why. Everything started is stopped by its process id at the end.
 #
 # mozc_server refuses to run as root and then every key passes through the
 # input method untouched; as root, the whole session and the command therefore
@@ -27,17 +32,27 @@ if (($# == 0)); then
 fi
 
 readonly step_timeout=20 # seconds for each part of the session to come up
-readonly mozc_engine=mozc-jp
+export IME_SESSION_IM=${IME_SESSION_IM:-ibus-mozc}
 
 fail() {
   echo "ime_session: $*" >&2
   exit 1
 }
 
-for tool in Xvfb dbus-daemon ibus-daemon ibus; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (packages xvfb dbus ibus ibus-mozc)"
+case $IME_SESSION_IM in
+  ibus-mozc) tools=(ibus-daemon ibus) engine=mozc-jp packages="ibus ibus-mozc" ;;
+  ibus-anthy) tools=(ibus-daemon ibus) engine=anthy packages="ibus ibus-anthy" ;;
+  fcitx5-mozc)
+    tools=(fcitx5 fcitx5-remote dbus-send) packages="fcitx5 fcitx5-mozc fcitx5-frontend-qt6"
+    ;;
+  *) fail "IME_SESSION_IM is $IME_SESSION_IM, not ibus-mozc, fcitx5-mozc or ibus-anthy" ;;
+esac
+for tool in Xvfb dbus-daemon "${tools[@]}"; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (packages xvfb dbus $packages)"
 done
-[[ -x /usr/lib/mozc/mozc_server ]] || fail "mozc_server is not installed (package mozc-server)"
+if [[ $IME_SESSION_IM == *mozc ]]; then
+  [[ -x /usr/lib/mozc/mozc_server ]] || fail "mozc_server is not installed (package mozc-server)"
+fi
 
 session=$(mktemp -d "${TMPDIR:-/tmp}/ime-session.XXXXXX")
 chmod 755 "$session"
@@ -101,7 +116,7 @@ if ((EUID == 0)); then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 
-mkdir -p "$session"/{home,config/mozc,cache,data,runtime,tmp,stage,logs}
+mkdir -p "$session"/{home,config/{mozc,fcitx5,glib-2.0/settings},cache,data,runtime,tmp,stage,logs}
 chmod 700 "$session"/runtime
 cat >"$session/config/mozc/ibus_config.textproto" <<'EOF'
 engines {
@@ -113,6 +128,35 @@ engines {
   rank : 80
 }
 active_on_launch: True
+EOF
+# fcitx5 with a keyboard and mozc, mozc on from the start and one input state
+# for every window, so that the save dialog gets the same.
+cat >"$session/config/fcitx5/profile" <<'EOF'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+EOF
+cat >"$session/config/fcitx5/config" <<'EOF'
+[Behavior]
+ActiveByDefault=True
+ShareInputState=All
+EOF
+# anthy starts in Latin input unless told hiragana (input-mode 0).
+cat >"$session/config/glib-2.0/settings/keyfile" <<'EOF'
+[org/freedesktop/ibus/engine/anthy/common]
+input-mode=0
 EOF
 
 command=("$@")
@@ -159,21 +203,38 @@ started_pids+=("$(tr -dc 0-9 <"$session/bus-pid")")
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 
-"${as_user[@]}" ibus-daemon --panel=disable --emoji-extension=disable --config=disable \
-  --cache=refresh >"$session/logs/ibus.log" 2>&1 &
-started_pids+=($!)
-
-engine_listed() { "${as_user[@]}" ibus list-engine 2>/dev/null | grep -qw "$mozc_engine"; }
-wait_for "ibus-daemon with the $mozc_engine engine" "$session/logs/ibus.log" engine_listed
-
-# "ibus engine" may report failure although the engine is set; ask again.
-engine_selected() {
-  "${as_user[@]}" ibus engine "$mozc_engine" >/dev/null 2>&1 || true
-  [[ $("${as_user[@]}" ibus engine 2>/dev/null) == "$mozc_engine" ]]
+start_ibus() {
+  "${as_user[@]}" ibus-daemon --panel=disable --emoji-extension=disable --config=disable \
+    --cache=refresh >"$session/logs/im.log" 2>&1 &
+  started_pids+=($!)
+  engine_listed() { "${as_user[@]}" ibus list-engine 2>/dev/null | grep -qw "$engine"; }
+  wait_for "ibus-daemon with the $engine engine" "$session/logs/im.log" engine_listed
+  # "ibus engine" may report failure although the engine is set; ask again.
+  engine_selected() {
+    "${as_user[@]}" ibus engine "$engine" >/dev/null 2>&1 || true
+    [[ $("${as_user[@]}" ibus engine 2>/dev/null) == "$engine" ]]
+  }
+  wait_for "the $engine engine" "$session/logs/im.log" engine_selected
+  export QT_IM_MODULE=ibus
 }
-wait_for "the $mozc_engine engine" "$session/logs/ibus.log" engine_selected
 
-export QT_IM_MODULE=ibus QT_QPA_PLATFORM=xcb
+# fcitx5-remote before fcitx5 owns its name makes D-Bus start a second fcitx5,
+# and the first one exits; so the name is awaited first.
+start_fcitx5() {
+  "${as_user[@]}" fcitx5 --disable=all --enable=dbus,dbusfrontend,keyboard,mozc \
+    >"$session/logs/im.log" 2>&1 &
+  started_pids+=($!)
+  name_owned() {
+    "${as_user[@]}" dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+      /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 \
+      2>/dev/null | grep -q "boolean true"
+  }
+  wait_for "fcitx5 on the session bus" "$session/logs/im.log" name_owned
+  export QT_IM_MODULE=fcitx
+}
+
+if [[ $IME_SESSION_IM == fcitx5-mozc ]]; then start_fcitx5; else start_ibus; fi
+export QT_QPA_PLATFORM=xcb
 # A working folder that nobody cannot enter would break the command's own
 # relative paths anyway; the session's folder stands in for it.
 "${as_user[@]}" test -x . || cd "$IME_SESSION_DIR"
@@ -183,6 +244,6 @@ status=$?
 set -e
 if ((status != 0)); then
   echo "ime_session: the command exited with status $status" >&2
-  show_log "$session/logs/ibus.log"
+  show_log "$session/logs/im.log"
 fi
 exit "$status"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The whole program as a user meets it: types a short text with mozc, sets Loop
+# The whole program as a user meets it: types a short text with the session's
+# input method (ibus-mozc, fcitx5-mozc or ibus-anthy), sets Loop
 # and Lines, presses Preview and Save from the keyboard, names the file in the
 # save dialog and compares the saved page byte for byte. Run it inside
 # ime_session.sh:
@@ -21,7 +22,7 @@ fail() {
 }
 
 [[ -n ${DISPLAY:-} && -n ${IME_SESSION_DIR:-} ]] || fail "run me through ime_session.sh"
-for tool in xdotool ibus cmp; do
+for tool in xdotool cmp; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
@@ -55,6 +56,17 @@ window_of() { xdotool search --onlyvisible --pid "$program_pid" --name "$1" 2>/d
 main_window_shown() { window=$(window_of '^Quillreel$') && [[ -n $window ]]; }
 until_true main_window_shown || fail "no main window within $timeout s"
 xdotool windowfocus --sync "$window"
+# fcitx5 attaches its input context to the window a moment after the focus
+# arrives, and a key typed before that passes as a plain letter. fcitx5-remote
+# reports the shared state as active before; its debug listing names the
+# program's context once it has the focus.
+if [[ ${IME_SESSION_IM:-ibus-mozc} == fcitx5-mozc ]]; then
+  context_focused() {
+    dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller \
+      org.fcitx.Fcitx.Controller1.DebugInfo 2>/dev/null | grep -q "program:[^ ]*quillreel .*focus:1"
+  }
+  until_true context_focused || fail "fcitx5 gave the window no input context"
+fi
 
 title() { xdotool getwindowname "$window"; }
 title_is() { [[ $(title) == "$1" ]]; }
@@ -92,9 +104,15 @@ keys_then_caption "2, 1, 4  1, 2, 3" k a n space Return
 keys_then_caption "1, 2, 3  2, 1, 4" BackSpace
 screenshot typed
 
-# With mozc on, Space on a button would commit a full-width space instead.
-ibus engine xkb:us::eng || true
-[[ $(ibus engine) == xkb:us::eng ]] || fail "cannot switch ibus to the plain keyboard"
+# With the input method on, Space on a button would commit a full-width space
+# instead.
+if [[ ${IME_SESSION_IM:-ibus-mozc} == fcitx5-mozc ]]; then
+  fcitx5-remote -s keyboard-us || true
+  [[ $(fcitx5-remote -n) == keyboard-us ]] || fail "cannot switch fcitx5 to the plain keyboard"
+else
+  ibus engine xkb:us::eng || true
+  [[ $(ibus engine) == xkb:us::eng ]] || fail "cannot switch ibus to the plain keyboard"
+fi
 
 # From the memo: Preview, Loop, Lines (Tab selects a field's whole text), Save
 # is skipped while disabled, back to the memo, Preview.
@@ -126,7 +144,8 @@ name=$'\x96\xbc\x96\xb3\x82\xb5\x82\xb3\x82\xf1'  # 名無しさん
 header() { line "$1 : <a href=\"mailto:sage\">$name</a> 03/02/11 04:24 ID:???<br>"; }
 ka=$'\x82\xa9' n=$'\x82\xf1' ji=$'\x82\xb6'  # か ん じ
 kanji=$'\x8a\xbf\x8e\x9a'  # 漢字
-kan=$'\x8a\xca'  # 缶
+kan=$'\x8a\xca'  # 缶, mozc's first candidate for かん
+if [[ ${IME_SESSION_IM:-} == ibus-anthy ]]; then kan=$'\x8a\xa5'; fi  # 冠, anthy's
 lf=$'\n'  # a new-line entry's line holds one LF byte
 expected() {
   line "<html>"

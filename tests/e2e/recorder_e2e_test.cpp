@@ -1,10 +1,12 @@
 // The recorder fed by a real input method: keys go to the X server through
-// XTest, ibus hands them to mozc, and the program sees only what Qt makes of
-// mozc's answers. Run inside ime_session.sh, which provides the X server, mozc
-// in hiragana mode and a fresh mozc profile. What mozc offers first depends on
-// what it has learned: in a fresh profile かんじ gives 感じ and then 漢字, but
-// once 漢字 is committed it comes first. Only the first test commits it, so
-// the tests run once each in a session, in their order here.
+// XTest, the input method (ibus-mozc, fcitx5-mozc or ibus-anthy, as
+// IME_SESSION_IM says) answers them, and the program sees only what Qt makes
+// of its answers. Run inside ime_session.sh, which provides the X server, the
+// input method in hiragana mode and a fresh profile. What an input method
+// offers first depends on what it has learned: in a fresh profile かんじ gives
+// 感じ and then 漢字, but once 漢字 is committed mozc offers it first. Only the
+// first test commits it, so the tests run once each in a session, in their
+// order here.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,12 @@
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,12 +105,28 @@ class RecorderWithInputMethod : public testing::Test {
     form_->Memo_Input.SetFocus();
     QWidget* memo = WidgetOf(form_->Memo_Input);
     ASSERT_TRUE(QTest::qWaitFor([memo] { return memo->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor(InputContextFocused, kKeyTimeoutMs))
+        << "the input method gave the window no input context";
     // The focus-in resets the input method's composition with an empty event
     // of its own, which must not pass for the answer to the first key.
     Settle();
   }
 
   void TearDown() override { form_.reset(); }
+
+  // fcitx5 attaches its input context a moment after the focus arrives, and a
+  // key typed before passes as a plain letter; its debug listing names the
+  // context once it has the focus. ibus is ready with the focus.
+  static bool InputContextFocused() {
+    const char* inputMethod = std::getenv("IME_SESSION_IM");
+    if (inputMethod == nullptr || std::string(inputMethod) != "fcitx5-mozc") return true;
+    QProcess listing;
+    listing.start("dbus-send", {"--session", "--print-reply", "--dest=org.fcitx.Fcitx5",
+                                "/controller", "org.fcitx.Fcitx.Controller1.DebugInfo"});
+    if (!listing.waitForFinished(kKeyTimeoutMs)) return false;
+    QRegularExpression focused("program:\\S*recorder_e2e_test .*focus:1");
+    return focused.match(QString::fromUtf8(listing.readAllStandardOutput())).hasMatch();
+  }
 
   void Settle() {
     QElapsedTimer waited;
@@ -151,20 +174,61 @@ class RecorderWithInputMethod : public testing::Test {
     ASSERT_EQ(form_->Memo_Input.Text(), expected) << "input method:" << traffic_.Transcript();
   }
 
+  // Preview, then the page as Save writes it: its last post must show the
+  // memo's text, every character that was committed.
+  void ExpectSavedPageShowsTheMemo() {
+    form_->Button_PreviewClick(nullptr);
+    const char* folder = std::getenv("IME_SESSION_DIR");
+    ASSERT_NE(folder, nullptr) << "run this test through ime_session.sh";
+    std::string path = std::string(folder) + "/page.html";
+    form_->Memo_Html.SaveToFile(path);
+    std::ifstream file(path, std::ios::binary);
+    std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string indent = "\x81\x40\x81\x40\x81\x40";  // three ideographic spaces
+    size_t lastPost = page.rfind("ID:???<br>\r\n");
+    ASSERT_NE(lastPost, std::string::npos) << "no post on the page";
+    std::vector<std::string> shown;
+    size_t from = page.find("\r\n", lastPost) + 2;
+    for (size_t end = page.find("\r\n", from); end != std::string::npos;
+         from = end + 2, end = page.find("\r\n", from)) {
+      std::string line = page.substr(from, end - from);
+      if (line.rfind(indent, 0) != 0) break;
+      shown.push_back(line.substr(indent.size(), line.size() - indent.size() - 4));
+    }
+    std::vector<std::string> memo;
+    for (int32_t i = 0; i < form_->Memo_Input.Count(); ++i)
+      memo.push_back(form_->Memo_Input.Get(i));
+    EXPECT_EQ(shown, memo);
+  }
+
   ImeTraffic traffic_;
   XTestKeyboard keyboard_;
   std::unique_ptr<TForm1> form_;
 };
 
-// かんじ, 漢字, かん, 缶 and the codes, in CP932.
+// Where the input methods' first candidates differ, in CP932.
+struct Candidates {
+  std::string kan;     // for かん: 缶, anthy 冠
+  std::string kyouha;  // the first segment of きょうはいいてんき: 今日は, anthy 強は
+  std::string nikai;   // for ２かい: ２回, anthy 2回 with an ASCII digit
+};
+
+const Candidates& FirstCandidates() {
+  static const Candidates mozc{"\x8a\xca", "\x8d\xa1\x93\xfa\x82\xcd", "\x82\x51\x89\xf1"};
+  static const Candidates anthy{"\x8a\xa5", "\x8b\xad\x82\xcd", "2\x89\xf1"};
+  const char* inputMethod = std::getenv("IME_SESSION_IM");
+  return inputMethod != nullptr && std::string(inputMethod) == "ibus-anthy" ? anthy : mozc;
+}
+
+// Readings and fixed results, and the codes, in CP932.
 const std::string kKanji = "\x82\xa9\x82\xf1\x82\xb6";  // かんじ
 const std::string kKanjiResult = "\x8a\xbf\x8e\x9a";    // 漢字
 const std::string kKan = "\x82\xa9\x82\xf1";            // かん
-const std::string kKanResult = "\x8a\xca";              // 缶
-const std::string kArrow = "\x81\xa9";                  // ←
-const std::string kFiller = "\x82\xb6";                 // じ
-const std::string kNewLine = "\x87\x87";                // ㊦
-const std::string kDeletion = "\x87\x88";               // ㊧
+const std::string kKanResult = FirstCandidates().kan;
+const std::string kArrow = "\x81\xa9";     // ←
+const std::string kFiller = "\x82\xb6";    // じ
+const std::string kNewLine = "\x87\x87";   // ㊦
+const std::string kDeletion = "\x87\x88";  // ㊧
 
 TEST_F(RecorderWithInputMethod, RecordsConversionsNewLinesAndDeletionsAsTyped) {
   // The trackers start as 1 line, 0 characters on the last, caret 0.
@@ -202,8 +266,8 @@ TEST_F(RecorderWithInputMethod, RecordsConversionsNewLinesAndDeletionsAsTyped) {
   ASSERT_NO_FATAL_FAILURE(AssertMemo(kKanjiResult + "\r\n"));
   ExpectLogAndCaption(log, "1, 2, 3  1, 2, 2");
 
-  // Space converts to 缶, mozc's first choice for かん; Return commits it with
-  // the reading かｎ read as かん (2 arrows). The re-sync sees 漢字 CR LF: 1 line
+  // Space converts to 缶 (anthy 冠), the first choice for かん; Return commits
+  // it with the reading かｎ read as かん (2 arrows). The re-sync sees 漢字 CR LF: 1 line
   // of 2 characters; the caret tracker keeps 3. Then 漢字 CR LF 缶: L 2, C 1,
   // S (4 + 2 + 2) / 2 = 4; no rule holds.
   ASSERT_NO_FATAL_FAILURE(Type({"space", "Return"}));
@@ -225,19 +289,79 @@ TEST_F(RecorderWithInputMethod, RecordsConversionsNewLinesAndDeletionsAsTyped) {
   ExpectLogAndCaption(log, "1, 2, 3  2, 1, 4");
 }
 
-TEST_F(RecorderWithInputMethod, RecordsASignCommittedWithoutReadingAsZero) {
-  // The full stop composes as 。, which is no reading: the entry has N 0, the
-  // summary is 。 alone and the reading and result columns get the filler. The
-  // re-sync sees the empty memo (0, 0); then 。: L 1, C 1, S 1, no rule holds.
+// One conversion entry: the summary is reading, an arrow a reading
+// character, result; the code counts the reading's characters.
+void AddConversion(Log& log, const std::string& reading, const std::string& result) {
+  std::string arrows;
+  for (size_t i = 0; i < reading.size() / 2; ++i) arrows += kArrow;
+  log.analysed.push_back(reading + arrows + result);
+  log.code.push_back(std::to_string(reading.size() / 2));
+  log.type.push_back(reading);
+  log.letters.push_back(result);
+}
+
+TEST_F(RecorderWithInputMethod, RecordsSignsDigitsAndSymbolsAsTyped) {
+  bool asciiDigit = FirstCandidates().nikai.size() == 3;
+  // . composes as 。, which is its own reading. Re-synced to the empty memo
+  // (0, 0); then 。: L 1, C 1, S 1, no rule holds.
   ASSERT_NO_FATAL_FAILURE(Type({"period", "Return"}));
   const std::string fullStop = "\x81\x42";  // 。
   ASSERT_NO_FATAL_FAILURE(AssertMemo(fullStop));
-  ExpectLogAndCaption({{fullStop}, {"0"}, {kFiller}, {kFiller}}, "1, 1, 1  0, 0, 0");
+  Log log;
+  AddConversion(log, fullStop, fullStop);
+  ExpectLogAndCaption(log, "1, 1, 1  0, 0, 0");
+
+  // かな、 keeps its comma in the reading. Re-synced to 。 (1, 1); then 4
+  // characters on the line.
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "a", "n", "a", "comma", "Return"}));
+  const std::string kanaComma = "\x82\xa9\x82\xc8\x81\x41";  // かな、
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(fullStop + kanaComma));
+  AddConversion(log, kanaComma, kanaComma);
+  ExpectLogAndCaption(log, "1, 4, 4  1, 1, 1");
+
+  // 2 composes as ２ and stays in the reading ２かい of 2回; anthy's result
+  // has an ASCII digit, one byte less, so the line has half a character less.
+  ASSERT_NO_FATAL_FAILURE(Type({"2", "k", "a", "i", "space", "Return"}));
+  const std::string nikai = "\x82\x51\x82\xa9\x82\xa2";  // ２かい
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(fullStop + kanaComma + FirstCandidates().nikai));
+  AddConversion(log, nikai, FirstCandidates().nikai);
+  ExpectLogAndCaption(log, asciiDigit ? "1, 5, 5  1, 4, 4" : "1, 6, 6  1, 4, 4");
+
+  // / composes as ・, its own reading.
+  ASSERT_NO_FATAL_FAILURE(Type({"slash", "Return"}));
+  const std::string middleDot = "\x81\x45";  // ・
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(fullStop + kanaComma + FirstCandidates().nikai + middleDot));
+  AddConversion(log, middleDot, middleDot);
+  ExpectLogAndCaption(log, asciiDigit ? "1, 6, 6  1, 5, 5" : "1, 7, 7  1, 6, 6");
+  ExpectSavedPageShowsTheMemo();
+}
+
+TEST_F(RecorderWithInputMethod, RecordsACompositionCommittedInTwoParts) {
+  // Ctrl+Down commits the first segment (今日は, anthy 強は), Return the rest
+  // いい天気. The reading きょうはいいてんき is split where the は of the first
+  // part anchors it.
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "y", "o", "u", "h", "a", "i", "i", "t", "e", "n", "k", "i",
+                                "space", "Control_L+Down"}));
+  const std::string& first = FirstCandidates().kyouha;
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(first));
+  Log log;
+  AddConversion(log, "\x82\xab\x82\xe5\x82\xa4\x82\xcd", first);  // きょうは
+  std::string firstChars = std::to_string(first.size() / 2);
+  ExpectLogAndCaption(log, "1, " + firstChars + ", " + firstChars + "  0, 0, 0");
+
+  ASSERT_NO_FATAL_FAILURE(Type({"Return"}));
+  const std::string rest = "\x82\xa2\x82\xa2\x93\x56\x8b\x43";  // いい天気
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(first + rest));
+  AddConversion(log, "\x82\xa2\x82\xa2\x82\xc4\x82\xf1\x82\xab", rest);  // いいてんき
+  std::string allChars = std::to_string((first.size() + rest.size()) / 2);
+  ExpectLogAndCaption(
+      log, "1, " + allChars + ", " + allChars + "  1, " + firstChars + ", " + firstChars);
+  ExpectSavedPageShowsTheMemo();
 }
 
 TEST_F(RecorderWithInputMethod, RecordsAConversionCommittedByTypingOn) {
-  // A key typed while 缶 is offered commits it before composing ｋ: reading
-  // かん, 2 arrows. Re-synced to the empty memo (0, 0); then 缶: L 1, C 1, S 1.
+  // A key typed while 缶 (anthy 冠) is offered commits it before composing
+  // ｋ: reading かん, 2 arrows. Re-synced to the empty memo (0, 0); then 缶: L 1, C 1, S 1.
   ASSERT_NO_FATAL_FAILURE(Type({"k", "a", "n", "space", "k"}));
   ASSERT_NO_FATAL_FAILURE(AssertMemo(kKanResult));
   Log log{{kKan + kArrow + kArrow + kKanResult}, {"2"}, {kKan}, {kKanResult}};

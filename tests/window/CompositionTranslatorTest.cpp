@@ -1,90 +1,146 @@
+#include "platform/qt/CompositionTranslator.h"
+
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QInputMethodEvent>
 #include <QString>
+#include <QStringList>
+#include <QTextCharFormat>
 #include <vector>
 
-#include "platform/qt/CompositionTranslator.h"
+#include "tests/window/RecordedImeEvents.h"
 
 namespace {
 
-// One input-method event: its preedit and commit strings.
-struct Event {
-  const char* preedit;
-  const char* commit;
-};
+using Conversions = std::vector<std::pair<QString, QString>>;
 
-struct Sequence {
-  const char* name;
-  std::vector<Event> events;
-  std::vector<std::pair<const char*, const char*>> conversions;  // reading, result
-};
+QString FromUtf16(const char16_t* text) { return QString::fromUtf16(text); }
 
-void PrintTo(const Sequence& c, std::ostream* out) { *out << c.name; }
-
-class Translator : public testing::TestWithParam<Sequence> {};
-
-TEST_P(Translator, RecoversReadingAndResult) {
-  CompositionTranslator translator;
-  std::vector<std::pair<QString, QString>> conversions;
-  for (const Event& event : GetParam().events) {
-    auto committed =
-        translator.Translate(QString::fromUtf8(event.preedit), QString::fromUtf8(event.commit));
-    if (committed) conversions.emplace_back(committed->reading, committed->result);
+// "underline 2, background #d1eaff, text #000000" as the format it describes.
+QTextCharFormat FormatFrom(const char* sets) {
+  QTextCharFormat format;
+  for (const QString& part : QString::fromUtf8(sets).split(", ", Qt::SkipEmptyParts)) {
+    QString value = part.section(' ', 1);
+    if (part.startsWith("underline ")) {
+      format.setUnderlineStyle(static_cast<QTextCharFormat::UnderlineStyle>(value.toInt()));
+    } else if (part.startsWith("background ")) {
+      format.setBackground(QColor(value));
+    } else if (part.startsWith("text ")) {
+      format.setForeground(QColor(value));
+    } else {
+      ADD_FAILURE() << "unknown format " << part.toStdString();
+    }
   }
-  std::vector<std::pair<QString, QString>> expected;
-  for (auto [reading, result] : GetParam().conversions) {
-    expected.emplace_back(QString::fromUtf8(reading), QString::fromUtf8(result));
-  }
-  EXPECT_EQ(conversions, expected);
+  return format;
 }
 
-// Sequences as mozc (full-width pending letters) and anthy (ASCII) send them.
+Conversions Replay(const std::vector<recorded::Event>& events) {
+  CompositionTranslator translator;
+  Conversions conversions;
+  for (const recorded::Event& recordedEvent : events) {
+    QList<QInputMethodEvent::Attribute> attributes;
+    for (const recorded::Format& f : recordedEvent.formats) {
+      attributes.append({QInputMethodEvent::TextFormat, f.start, f.length, FormatFrom(f.sets)});
+    }
+    QInputMethodEvent event(FromUtf16(recordedEvent.preedit), attributes);
+    event.setCommitString(FromUtf16(recordedEvent.commit));
+    if (auto committed = translator.Translate(event)) {
+      conversions.emplace_back(committed->reading, committed->result);
+    }
+  }
+  return conversions;
+}
+
+struct Recording {
+  const char* inputMethod;
+  recorded::Composition composition;
+};
+
+void PrintTo(const Recording& r, std::ostream* out) {
+  *out << r.inputMethod << " " << r.composition.keys;
+}
+
+std::vector<Recording> AllRecordings() {
+  std::vector<Recording> all;
+  for (auto [name, compositions] : {std::pair{"IbusMozc", &recorded::kIbusMozc},
+                                    std::pair{"Fcitx5Mozc", &recorded::kFcitx5Mozc},
+                                    std::pair{"IbusAnthy", &recorded::kIbusAnthy}}) {
+    for (const recorded::Composition& c : *compositions) all.push_back({name, c});
+  }
+  return all;
+}
+
+class RecordedInputMethod : public testing::TestWithParam<Recording> {};
+
+TEST_P(RecordedInputMethod, GivesTheReadingAsTyped) {
+  Conversions expected;
+  for (const recorded::Conversion& c : GetParam().composition.conversions) {
+    expected.emplace_back(FromUtf16(c.reading), FromUtf16(c.result));
+  }
+  EXPECT_EQ(Replay(GetParam().composition.events), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, RecordedInputMethod, testing::ValuesIn(AllRecordings()),
+                         [](const testing::TestParamInfo<Recording>& info) {
+                           return std::string(info.param.inputMethod) + "_" +
+                                  info.param.composition.name;
+                         });
+
+// Event sequences without any format, as an input method may send them: the
+// preedit's characters tell composing (kana and romaji) from converting.
+struct Unformatted {
+  const char* name;
+  std::vector<recorded::Event> events;
+  Conversions conversions;
+};
+
+void PrintTo(const Unformatted& c, std::ostream* out) { *out << c.name; }
+
+class UnformattedPreedit : public testing::TestWithParam<Unformatted> {};
+
+TEST_P(UnformattedPreedit, IsJudgedByItsCharacters) {
+  EXPECT_EQ(Replay(GetParam().events), GetParam().conversions);
+}
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
 INSTANTIATE_TEST_SUITE_P(
-    InputMethods, Translator,
-    testing::Values(
-        Sequence{"MozcKanjiSecondCandidate",
-                 {{"ｋ", ""},
-                  {"か", ""},
-                  {"かｎ", ""},
-                  {"かんｊ", ""},
-                  {"かんじ", ""},
-                  {"感じ", ""},
-                  {"漢字", ""},
-                  {"", "漢字"},
-                  {"", ""}},
-                 {{"かんじ", "漢字"}}},
-        Sequence{"MozcPendingN",
-                 {{"ｋ", ""}, {"か", ""}, {"かｎ", ""}, {"缶", ""}, {"", "缶"}, {"", ""}},
-                 {{"かん", "缶"}}},
-        Sequence{"AnthyPendingN",
-                 {{"k", ""}, {"か", ""}, {"かn", ""}, {"缶", ""}, {"", "缶"}},
-                 {{"かん", "缶"}}},
-        Sequence{"SentenceWithKanaLeftInIt",
-                 {{"きょうはいいてんき", ""}, {"今日はいい天気", ""}, {"", "今日はいい天気"}},
-                 {{"きょうはいいてんき", "今日はいい天気"}}},
-        Sequence{"CommitByTypingOn",
-                 {{"かんじ", ""},
-                  {"漢字", ""},
-                  {"", "漢字"},
-                  {"ｗ", ""},
-                  {"を", ""},
-                  {"", "を"},
-                  {"", ""}},
-                 {{"かんじ", "漢字"}, {"を", "を"}}},
-        Sequence{"CommitAndNextPreeditInOneEvent",
-                 {{"かんじ", ""}, {"漢字", ""}, {"ｗ", "漢字"}, {"を", ""}, {"", "を"}},
-                 {{"かんじ", "漢字"}, {"を", "を"}}},
-        Sequence{"KatakanaByF7", {{"かな", ""}, {"カナ", ""}, {"", "カナ"}}, {{"カナ", "カナ"}}},
-        Sequence{"HalfWidthKatakana", {{"ｶﾞｯｺｳ", ""}, {"", "ｶﾞｯｺｳ"}}, {{"ｶﾞｯｺｳ", "ｶﾞｯｺｳ"}}},
-        Sequence{
-            "BackSpaceInsideConversion",
-            {{"かんじ", ""}, {"感じ", ""}, {"かんじ", ""}, {"かん", ""}, {"缶", ""}, {"", "缶"}},
-            {{"かん", "缶"}}},
-        Sequence{"SignWithoutReading", {{"", "！"}}, {{"", "！"}}},
-        Sequence{"CancelledCompositionLeavesNoReading",
-                 {{"かな", ""}, {"", ""}, {"", "！"}},
-                 {{"", "！"}}},
-        Sequence{"PreeditOnlyCommitsNothing", {{"か", ""}, {"かな", ""}, {"", ""}}, {}}),
-    [](const testing::TestParamInfo<Sequence>& info) { return info.param.name; });
+    Characters, UnformattedPreedit,
+    testing::Values(Unformatted{"KanjiSecondCandidate",
+                                {{u"ｋ", u"", {}},
+                                 {u"か", u"", {}},
+                                 {u"かｎ", u"", {}},
+                                 {u"かんｊ", u"", {}},
+                                 {u"かんじ", u"", {}},
+                                 {u"感じ", u"", {}},
+                                 {u"漢字", u"", {}},
+                                 {u"", u"漢字", {}},
+                                 {u"", u"", {}}},
+                                {{U("かんじ"), U("漢字")}}},
+                    Unformatted{"SentenceWithKanaLeftInIt",
+                                {{u"きょうはいいてんき", u"", {}},
+                                 {u"今日はいい天気", u"", {}},
+                                 {u"", u"今日はいい天気", {}}},
+                                {{U("きょうはいいてんき"), U("今日はいい天気")}}},
+                    Unformatted{"CommitAndNextPreeditInOneEvent",
+                                {{u"かんじ", u"", {}},
+                                 {u"漢字", u"", {}},
+                                 {u"ｗ", u"漢字", {}},
+                                 {u"を", u"", {}},
+                                 {u"", u"を", {}}},
+                                {{U("かんじ"), U("漢字")}, {U("を"), U("を")}}},
+                    Unformatted{"HalfWidthKatakana",
+                                {{u"ｶﾞｯｺｳ", u"", {}}, {u"", u"ｶﾞｯｺｳ", {}}},
+                                {{U("ｶﾞｯｺｳ"), U("ｶﾞｯｺｳ")}}},
+                    // With nothing typed for it, a result stands for its own reading.
+                    Unformatted{"SignWithoutComposition", {{u"", u"！", {}}}, {{U("！"), U("！")}}},
+                    Unformatted{"CancelledCompositionLeavesNoReading",
+                                {{u"かな", u"", {}}, {u"", u"", {}}, {u"", u"！", {}}},
+                                {{U("！"), U("！")}}},
+                    Unformatted{"PreeditOnlyCommitsNothing",
+                                {{u"か", u"", {}}, {u"かな", u"", {}}, {u"", u"", {}}},
+                                {}}),
+    [](const testing::TestParamInfo<Unformatted>& info) { return info.param.name; });
 
 }  // namespace

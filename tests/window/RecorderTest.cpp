@@ -143,6 +143,16 @@ TEST_F(Recorder, EditOnAnEarlierLineComparesTheCaret) {
   EXPECT_EQ(NewEntries(before), std::vector<Entry>{Edit(kRecede)});
 }
 
+TEST_F(Recorder, TextReplacedByTheSameTextIsAnalysed) {
+  Type("ab");
+  memo()->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+  size_t before = Log().size();
+  Type("b");
+  // ab is 2 bytes, 1 character, as before; the caret 1 is not past the last.
+  EXPECT_EQ(NewEntries(before), std::vector<Entry>{Edit(kRecede)});
+  EXPECT_EQ(form().Caption(), "1, 1, 1  1, 1, 1");
+}
+
 TEST_F(Recorder, FirstEnterShowsTheCounterCaption) {
   Key(Qt::Key_Return);
   EXPECT_EQ(form().Caption(), "1, 0, 1  1, 0, 0");
@@ -183,10 +193,10 @@ TEST_F(Recorder, ConversionEntriesByTheirReading) {
     Entry entry;
   };
   const Row rows[] = {
-      {"nothing committed but a sign",
+      {"a sign committed with nothing typed stands for its reading",
        "",
        QString::fromUtf8("！"),
-       {"\x81\x49", "0", kFiller, kFiller}},
+       {"\x81\x49\x81\xA9\x81\x49", "1", "\x81\x49", "\x81\x49"}},
       {"one single byte", "a", QString::fromUtf8("あ"), {"a\x82\xA0", "0", kFiller, kFiller}},
       {"three single bytes",
        "abc",

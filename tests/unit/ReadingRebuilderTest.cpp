@@ -1,0 +1,123 @@
+#include "platform/common/ReadingRebuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// One step of a composition: what the input method shows, or a commit.
+struct Step {
+  enum Kind { kComposing, kConverting, kCommit } kind;
+  std::u16string text;  // the composition shown, or the result committed
+  std::u16string rest;  // for a commit: what stays composing after it
+};
+
+Step Composing(std::u16string text) { return {Step::kComposing, std::move(text), {}}; }
+Step Converting(std::u16string text) { return {Step::kConverting, std::move(text), {}}; }
+Step Commit(std::u16string result, std::u16string rest = {}) {
+  return {Step::kCommit, std::move(result), std::move(rest)};
+}
+Step End() { return Composing({}); }
+
+struct Case {
+  const char* name;
+  std::vector<Step> steps;
+  std::vector<std::u16string> readings;  // one for each commit, in order
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class ReadingRule : public testing::TestWithParam<Case> {};
+
+TEST_P(ReadingRule, GivesEachCommitItsReading) {
+  ReadingRebuilder rebuilder;
+  std::vector<std::u16string> readings;
+  for (const Step& step : GetParam().steps) {
+    if (step.kind == Step::kCommit) {
+      readings.push_back(rebuilder.Commit(step.text, step.rest));
+    } else {
+      rebuilder.Show(step.text, step.kind == Step::kConverting);
+    }
+  }
+  EXPECT_EQ(readings, GetParam().readings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compositions, ReadingRule,
+    testing::Values(
+        Case{"KanaThenCandidates",
+             {Composing(u"ｋ"), Composing(u"か"), Composing(u"かｎ"), Composing(u"かんｊ"),
+              Composing(u"かんじ"), Converting(u"感じ"), Converting(u"漢字"), Commit(u"漢字"),
+              End()},
+             {u"かんじ"}},
+        Case{"FullWidthPendingN",
+             {Composing(u"か"), Composing(u"かｎ"), Converting(u"缶"), Commit(u"缶")},
+             {u"かん"}},
+        Case{"AsciiPendingN",
+             {Composing(u"か"), Composing(u"かn"), Converting(u"冠"), Commit(u"冠")},
+             {u"かん"}},
+        Case{"PendingNOnlyAtTheEnd",
+             {Composing(u"ｎあ"), Composing(u"ｎあｎ"), Commit(u"んあん")},
+             {u"ｎあん"}},
+        // Signs, digits and letters are read as typed, whatever the result.
+        Case{"FullStopAlone", {Composing(u"。"), Commit(u"。")}, {u"。"}},
+        Case{"KanaWithComma",
+             {Composing(u"かな"), Composing(u"かな、"), Commit(u"かな、")},
+             {u"かな、"}},
+        Case{"DigitBeforeKana",
+             {Composing(u"２"), Composing(u"２か"), Composing(u"２かい"), Converting(u"2回"),
+              Commit(u"2回")},
+             {u"２かい"}},
+        Case{"MiddleDot", {Composing(u"・"), Commit(u"・")}, {u"・"}},
+        Case{"LatinLetters", {Composing(u"ｐｃ"), Converting(u"PC"), Commit(u"PC")}, {u"ｐｃ"}},
+        // A candidate made of kana (F7 katakana) is not what was typed.
+        Case{"KatakanaCandidate",
+             {Composing(u"かな"), Converting(u"カナ"), Commit(u"カナ")},
+             {u"かな"}},
+        Case{"BackToComposingInsideAConversion",
+             {Composing(u"かんじ"), Converting(u"感じ"), Composing(u"かんじ"), Composing(u"かん"),
+              Converting(u"缶"), Commit(u"缶")},
+             {u"かん"}},
+        Case{"TypingOnStartsTheNextComposition",
+             {Composing(u"かんじ"), Converting(u"漢字"), Commit(u"漢字"), Composing(u"ｗ"),
+              Composing(u"を"), Commit(u"を"), End()},
+             {u"かんじ", u"を"}},
+        // Nothing typed for a result: the result stands for its reading.
+        Case{"CommitWithoutComposition", {Commit(u"！")}, {u"！"}},
+        Case{"CancelledComposition", {Composing(u"かな"), End(), Commit(u"！")}, {u"！"}},
+        // Commits in parts: each gets its share, split where kana anchor it.
+        Case{"TwoPartsAnchoredByKana",
+             {Composing(u"きょうはいいてんき"), Converting(u"今日はいい天気"),
+              Commit(u"今日は", u"いい天気"), Converting(u"いい天気"), Commit(u"いい天気")},
+             {u"きょうは", u"いいてんき"}},
+        Case{"ThreePartsAnchoredByKana",
+             {Composing(u"わたしはがくせいです"), Converting(u"私は学生です"),
+              Commit(u"私は", u"学生です"), Commit(u"学生", u"です"), Commit(u"です")},
+             {u"わたしは", u"がくせい", u"です"}},
+        Case{"KatakanaResultAnchorsHiraganaReading",
+             {Composing(u"かなをかく"), Converting(u"カナを書く"), Commit(u"カナを", u"書く"),
+              Commit(u"書く")},
+             {u"かなを", u"かく"}},
+        Case{"DigitAnchorsAcrossWidths",
+             {Composing(u"２かいめ"), Converting(u"2回目"), Commit(u"2", u"回目"), Commit(u"回目")},
+             {u"２", u"かいめ"}},
+        // No kana to anchor: shared in proportion to the results' lengths.
+        Case{"PartsWithoutKanaShareByLength",
+             {Composing(u"きょうてんき"), Converting(u"今日天気"), Commit(u"今日", u"天気"),
+              Commit(u"天気")},
+             {u"きょう", u"てんき"}},
+        Case{"AnchorOutweighsTheShareByLength",
+             {Composing(u"あああ"), Converting(u"亜亜あ亜"), Commit(u"亜亜", u"あ亜"),
+              Commit(u"あ亜")},
+             {u"あ", u"ああ"}},
+        Case{"KanaThatDoNotMatchFallBackToLength",
+             {Composing(u"きょう"), Converting(u"今日は"), Commit(u"今日", u"は"), Commit(u"は")},
+             {u"きょ", u"う"}},
+        Case{"MorePartsThanCharacters",
+             {Composing(u"か"), Converting(u"蚊！"), Commit(u"蚊", u"！"), Commit(u"！")},
+             {u"か", u"！"}}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
