@@ -206,6 +206,22 @@ TEST_F(Saving, WritesTheDocumentAndOffersTheNameAgain) {
   EXPECT_EQ(Document().substr(Document().size() - kClosing.size()), kClosing);
 }
 
+// The dialog offers the first name again; the name typed over it wins.
+TEST_F(Saving, SaveThenSaveUnderAnotherName) {
+  QString first = folder_ + "/first.html";
+  QString second = folder_ + "/second.html";
+  EXPECT_TRUE(Save(first).empty());
+  std::string firstPage = Document();
+  ASSERT_TRUE(Preview().empty());
+  QString offered;
+  EXPECT_TRUE(Save(second, &offered).empty());
+  EXPECT_EQ(offered, "first.html");
+  // Whole pages compared, not printed.
+  EXPECT_TRUE(Read(first) == firstPage);
+  EXPECT_TRUE(Read(second) == Document());
+  EXPECT_FALSE(Read(second) == firstPage);
+}
+
 TEST_F(Saving, CancelWritesNothing) {
   EXPECT_TRUE(Save(std::nullopt).empty());
   EXPECT_TRUE(QDir(folder_).isEmpty());
