@@ -33,7 +33,7 @@ class WorkList {
   // The same as Put(i, Get(i) + s), at the cost of s alone for the last line.
   void AppendToLine(int32_t i, std::string_view s);
   // The same as Put(i, Get(i) less its last bytes, or "" when it is that
-  // short), at no cost that grows with the last line.
+  // short), at no cost that grows with the line for the last one.
   void CutLine(int32_t i, size_t bytes);
   // "" or "...\r\n" gets s CR LF; "...a" gets CR LF s.
   void Add(std::string_view s);
