@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Quillreel needs on Debian 12, builds it, then starts it (run),
-# runs every test (test) or runs the tests built with sanitizers (sanitize).
+# runs every test (test), runs the tests built with sanitizers by GCC and by
+# clang (sanitize) or runs the fuzz targets for a bounded time each (fuzz).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,7 +9,7 @@ mode=${1:-run}
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic)
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
-  chromium util-linux imagemagick)
+  chromium util-linux imagemagick clang libfuzzer-14-dev)
 
 wanted=("${build_packages[@]}")
 if [[ $mode != run ]]; then wanted+=("${test_packages[@]}"); fi
@@ -51,11 +52,30 @@ case $mode in
     ctest --test-dir build --output-on-failure --no-tests=error
     ;;
   sanitize)
-    configure_and_build build-sanitize -DQUILLREEL_SANITIZE=ON -DQUILLREEL_TESTS=ON -DQUILLREEL_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure --no-tests=error -LE slow
+    # Each compiler's sanitizers catch faults that the other's miss.
+    for compiler in g++ clang++; do
+      folder=build-sanitize-$compiler
+      configure_and_build "$folder" -DCMAKE_CXX_COMPILER=$compiler -DQUILLREEL_SANITIZE=ON \
+        -DQUILLREEL_TESTS=ON -DQUILLREEL_BENCH=OFF
+      ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$folder" --output-on-failure --no-tests=error -LE slow
+    done
+    ;;
+  fuzz)
+    # Every target with a folder in fuzz/corpus replays it (seeds and the findings
+    # kept there as regression inputs), then fuzzes for a bounded time. A finding
+    # fails the run; it is written to build-fuzz/findings/ to be kept in the corpus.
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUILLREEL_FUZZ=ON \
+      -DQUILLREEL_TESTS=OFF -DQUILLREEL_BENCH=OFF >/dev/null
+    cmake --build build-fuzz --target quillreel_fuzzers
+    for corpus in fuzz/corpus/*/; do
+      target=$(basename "$corpus")
+      mkdir -p "build-fuzz/corpus/$target" build-fuzz/findings
+      "build-fuzz/fuzz/$target" -max_total_time=25 -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/findings/$target-" "build-fuzz/corpus/$target" "$corpus"
+    done
     ;;
   *)
-    echo "usage: $0 [run|test|sanitize]" >&2
+    echo "usage: $0 [run|test|sanitize|fuzz]" >&2
     exit 2
     ;;
 esac
