@@ -99,14 +99,18 @@ void WorkList::AppendPiece(const LineBlock::Piece& piece) {
   if (bytes.empty()) return;
   size_t first = text_.size();
   bool joinsText = first != 0 && text_.back() == '\r' && bytes.front() == '\n';
-  bool joinsCopies = bytes.back() == '\r' && bytes.front() == '\n';
   text_.append_repeated(bytes.data(), bytes.size(), piece.copies);
-  segmentStarts_.reserve_more((piece.lineStarts.size() + (joinsCopies ? 1 : 0)) * piece.copies + 1);
-  for (size_t copy = 0; copy < piece.copies; ++copy) {
-    size_t base = first + copy * bytes.size();
-    if (copy == 0 ? joinsText : joinsCopies) segmentStarts_.push_back(base + 1);
-    for (size_t start : piece.lineStarts) segmentStarts_.push_back(base + start);
+  if (joinsText) segmentStarts_.push_back(first + 1);
+  segmentStarts_.append_copies(first, bytes.size(), piece.lineStarts, 1);
+  if (piece.copies == 1) return;
+  bool joinsCopies = bytes.back() == '\r' && bytes.front() == '\n';
+  std::vector<size_t> joined;
+  if (joinsCopies) {
+    joined.push_back(1);
+    joined.insert(joined.end(), piece.lineStarts.begin(), piece.lineStarts.end());
   }
+  segmentStarts_.append_copies(first + bytes.size(), bytes.size(),
+                               joinsCopies ? joined : piece.lineStarts, piece.copies - 1);
 }
 
 void WorkList::IndexLineBreaksFrom(size_t from) {

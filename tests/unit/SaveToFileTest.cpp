@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,13 +213,21 @@ TEST_F(SaveToFile, NamesUpToTheSystemsLimitSave) {
   EXPECT_EQ(CreateErrorOf(list, tooLong), kCannotCreateBefore + tooLong + kCannotCreateAfter);
 }
 
-// A FIFO or a device is no file to save into: refused at once, not waited on.
+// A FIFO or a socket is no file to save into: refused at once, not waited on.
+// (No device here: a broken save would replace it for the whole machine.)
 TEST_F(SaveToFile, TargetThatIsNoRegularFileIsRefused) {
   std::string fifo = PathOf("fifo.html");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
   std::string linkToFifo = PathOf("link.html");
   ASSERT_EQ(symlink("fifo.html", linkToFifo.c_str()), 0);
-  for (const std::string& name : {fifo, linkToFifo, std::string("/dev/null")}) {
+  std::string socketPath = PathOf("socket.html");
+  int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  for (const std::string& name : {fifo, linkToFifo, socketPath}) {
     bool refused = SucceedsInChild([&] {
       WorkList list;
       list.Add("a");
@@ -225,9 +235,12 @@ TEST_F(SaveToFile, TargetThatIsNoRegularFileIsRefused) {
     });
     EXPECT_TRUE(refused) << name;
   }
+  close(listening);
   struct stat entry;
   ASSERT_EQ(lstat(fifo.c_str(), &entry), 0);
   EXPECT_TRUE(S_ISFIFO(entry.st_mode));
+  ASSERT_EQ(lstat(socketPath.c_str(), &entry), 0);
+  EXPECT_TRUE(S_ISSOCK(entry.st_mode));
 }
 
 // Saving through a link writes the file that it names, also one that is not

@@ -268,6 +268,14 @@ TEST(LineStarts, KeepsOffsetsBeyondFourGibibytes) {
   starts.resize_down(2);
   starts.push_back(8);
   EXPECT_EQ(starts.back(), 8u);
+
+  // Copies that reach past 4 GiB, and copies that stay above it.
+  starts.append_copies(four - 8, 6, {2, 5}, 3);
+  starts.append_copies(four + 20, 6, {2}, 2);
+  const std::vector<size_t> copied = {four - 6, four - 3, four,      four + 3,
+                                      four + 6, four + 9, four + 22, four + 28};
+  ASSERT_EQ(starts.size(), 3 + copied.size());
+  for (size_t i = 0; i < copied.size(); ++i) EXPECT_EQ(starts[3 + i], copied[i]) << i;
 }
 
 }  // namespace
