@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -68,9 +69,9 @@ std::string FollowLinks(const std::string& fileName) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat entry;
     if (lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return path;
-    std::string link(static_cast<size_t>(entry.st_size) + 1, '\0');
+    std::string link(PATH_MAX + 1, '\0');
     ssize_t length = readlink(path.c_str(), link.data(), link.size());
-    if (length < 0 || static_cast<size_t>(length) >= link.size()) throw CannotCreate(fileName);
+    if (length <= 0 || static_cast<size_t>(length) >= link.size()) throw CannotCreate(fileName);
     link.resize(static_cast<size_t>(length));
     path = link.front() == '/' ? link : FolderOf(path) + "/" + link;
   }
@@ -174,9 +175,10 @@ void WriteFileReplacing(const std::string& fileName, std::string_view bytes) {
   struct stat existing;
   if (stat(target.c_str(), &existing) != 0) {
     if (errno != ENOENT) throw CannotCreate(fileName);
-    FileDescriptor fd(OpenReplacement(FolderOf(target), NewFileMode(), named));
+    mode_t mode = NewFileMode();
+    FileDescriptor fd(OpenReplacement(FolderOf(target), mode, named));
     if (!fd.valid()) throw CannotCreate(fileName);
-    return StoreReplacement(fd, named, fileName, target, NewFileMode(), bytes);
+    return StoreReplacement(fd, named, fileName, target, mode, bytes);
   }
   // A FIFO, a device or a folder is no page file; opening it could block.
   if (!S_ISREG(existing.st_mode)) throw CannotCreate(fileName);
