@@ -69,6 +69,10 @@ case $mode in
     cmake --build build-fuzz --target quillreel_fuzzers
     for corpus in fuzz/corpus/*/; do
       target=$(basename "$corpus")
+      if [[ ! -x build-fuzz/fuzz/$target ]]; then
+        echo "$target: not built, its sources are not in this tree" >&2
+        continue
+      fi
       mkdir -p "build-fuzz/corpus/$target" build-fuzz/findings
       "build-fuzz/fuzz/$target" -max_total_time=25 -timeout=10 -print_final_stats=1 \
         -artifact_prefix="build-fuzz/findings/$target-" "build-fuzz/corpus/$target" "$corpus"
