@@ -404,7 +404,7 @@ int main(int argc, char** argv) {
       "Preview and memcpy: best of the runs; ratio = memcpy time / Preview time;\n"
       "memcpy copies between buffers already resident (a 1 MB copy stays in the cache).\n"
       "peak/doc: growth of the peak resident size during the first Preview / document bytes.\n"
-      "Save and raw both include fsync; Save also writes a temporary file and renames it.\n\n");
+      "Save and raw both include fsync; Save also links its unnamed file in over the old one.\n\n");
 
   PrintShapes();
   PrintEdits();
