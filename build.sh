@@ -61,22 +61,19 @@ case $mode in
     done
     ;;
   fuzz)
-    # Every target with a folder in fuzz/corpus replays it (seeds and the findings
-    # kept there as regression inputs), then fuzzes for a bounded time. A finding
-    # fails the run; it is written to build-fuzz/findings/ to be kept in the corpus.
+    # Every target replays its folder in fuzz/corpus (seeds, and the findings kept
+    # there as regression inputs), then fuzzes for a bounded time. A finding fails
+    # the run; it is written to build-fuzz/findings/ to be kept in the corpus.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUILLREEL_FUZZ=ON \
       -DQUILLREEL_TESTS=OFF -DQUILLREEL_BENCH=OFF >/dev/null
     cmake --build build-fuzz --target quillreel_fuzzers
-    for corpus in fuzz/corpus/*/; do
-      target=$(basename "$corpus")
-      if [[ ! -x build-fuzz/fuzz/$target ]]; then
-        echo "$target: not built, its sources are not in this tree" >&2
-        continue
-      fi
-      mkdir -p "build-fuzz/corpus/$target" build-fuzz/findings
+    mkdir -p build-fuzz/findings
+    while read -r target; do
+      mkdir -p "build-fuzz/corpus/$target"
       "build-fuzz/fuzz/$target" -max_total_time=25 -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/findings/$target-" "build-fuzz/corpus/$target" "$corpus"
-    done
+        -artifact_prefix="build-fuzz/findings/$target-" "build-fuzz/corpus/$target" \
+        "fuzz/corpus/$target" </dev/null
+    done <build-fuzz/fuzz/fuzzers.txt
     ;;
   *)
     echo "usage: $0 [run|test|sanitize|fuzz]" >&2
