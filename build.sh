@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Quillreel needs on Debian 12, builds it, then starts it (run),
-# runs every test (test), runs the tests built with sanitizers (sanitize), makes
+# runs every test (test), runs the tests built with sanitizers by GCC and by
+# clang (sanitize), runs the fuzz targets for a bounded time each (fuzz), makes
 # the Debian package (package) or makes it and checks it by installing,
 # starting and removing it (package-check, as root: CI does).
 set -euo pipefail
@@ -10,7 +11,8 @@ mode=${1:-run}
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic librsvg2-bin)
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
-  ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick)
+  ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick
+  clang libfuzzer-14-dev)
 # dpkg-shlibdeps computes the package's dependencies from the files that "file"
 # finds to be programs.
 package_packages=(dpkg-dev file)
@@ -75,8 +77,28 @@ case $mode in
     ctest --test-dir build --output-on-failure --no-tests=error
     ;;
   sanitize)
-    configure_and_build build-sanitize -DQUILLREEL_SANITIZE=ON -DQUILLREEL_TESTS=ON -DQUILLREEL_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure --no-tests=error -LE slow
+    # Each compiler's sanitizers catch faults that the other's miss.
+    for compiler in g++ clang++; do
+      folder=build-sanitize-$compiler
+      configure_and_build "$folder" -DCMAKE_CXX_COMPILER=$compiler -DQUILLREEL_SANITIZE=ON \
+        -DQUILLREEL_TESTS=ON -DQUILLREEL_BENCH=OFF
+      ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$folder" --output-on-failure --no-tests=error -LE slow
+    done
+    ;;
+  fuzz)
+    # Every target replays its folder in fuzz/corpus (seeds, and the findings kept
+    # there as regression inputs), then fuzzes for a bounded time. A finding fails
+    # the run; it is written to build-fuzz/findings/ to be kept in the corpus.
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUILLREEL_FUZZ=ON \
+      -DQUILLREEL_TESTS=OFF -DQUILLREEL_BENCH=OFF >/dev/null
+    cmake --build build-fuzz --target quillreel_fuzzers
+    mkdir -p build-fuzz/findings
+    while read -r target; do
+      mkdir -p "build-fuzz/corpus/$target"
+      "build-fuzz/fuzz/$target" -max_total_time=25 -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/findings/$target-" "build-fuzz/corpus/$target" \
+        "fuzz/corpus/$target" </dev/null
+    done <build-fuzz/fuzz/fuzzers.txt
     ;;
   package)
     make_package
@@ -86,7 +108,7 @@ case $mode in
     tests/package/package_check.sh build-package/quillreel_*.deb
     ;;
   *)
-    echo "usage: $0 [run|test|sanitize|package|package-check]" >&2
+    echo "usage: $0 [run|test|sanitize|fuzz|package|package-check]" >&2
     exit 2
     ;;
 esac

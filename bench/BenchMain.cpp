@@ -1,6 +1,7 @@
 // Drives the real form: Preview over generated recording logs of three sizes,
-// Save of the page, and the entry memo's change handler on a long text. Every
-// figure is printed beside a baseline measured in the same run.
+// Save of the page, pages of unusual shapes, and the entry memo's change
+// handler on long texts. Every figure is printed beside a baseline measured in
+// the same run.
 
 #include <fcntl.h>
 #include <sys/statfs.h>
@@ -25,6 +26,7 @@
 #include "app/Form1.h"
 #include "bench/GeneratedLog.h"
 #include "bench/Measure.h"
+#include "bench/PageShapes.h"
 #include "platform/CodePage.h"
 #include "platform/Forms.h"
 
@@ -160,7 +162,7 @@ QPlainTextEdit* EntryMemo() {
   throw std::runtime_error("no entry memo");
 }
 
-// 100,000 kana and kanji in lines of 50, as a long typed text would be.
+// Kana and kanji in lines of 50, as a long typed text would be.
 QString JapaneseText(int chars) {
   const QString letters = QString::fromUtf8(
       "にほんごのぶんしょうをにゅうりょくしてへんかんするとかんじになります"
@@ -174,10 +176,10 @@ QString JapaneseText(int chars) {
   return text;
 }
 
-void MeasureAnalyseEdit(EditResult& result) {
+void MeasureAnalyseEdit(int chars, EditResult& result) {
   auto form = std::make_unique<TForm1>();
   QPlainTextEdit* memo = EntryMemo();
-  QString text = JapaneseText(100000);
+  QString text = JapaneseText(chars);
   memo->setPlainText(text);
   memo->moveCursor(QTextCursor::End);
   result.textBytes = static_cast<double>(form->Memo_Input.Text().size());
@@ -262,15 +264,91 @@ int PreviewOnly(size_t mebibytes, int runs) {
   return 0;
 }
 
+void PrintEdits() {
+  std::printf("The entry memo's change handler (AnalyseEdit) on a long text:\n");
+  std::printf("%9s %9s | %9s %9s | %9s %9s | %9s | %9s\n", "chars", "bytes", "warm", "best", "cold",
+              "best", "convert", "keystroke");
+  std::printf("%9s %9s | %9s %9s | %9s %9s | %9s | %9s\n", "", "", "us", "us", "us", "us", "us",
+              "us");
+  for (int chars : {10000, 100000, 1000000}) {
+    EditResult edit;
+    if (!bench::InChild<EditResult>(edit,
+                                    [chars](EditResult& r) { MeasureAnalyseEdit(chars, r); })) {
+      std::printf("%9d measurement failed\n", chars);
+      continue;
+    }
+    std::printf("%9d %9.0f | %9.1f %9.1f | %9.1f %9.1f | %9.1f | %9.1f\n", chars, edit.textBytes,
+                edit.warmMedian * 1e6, edit.warmBest * 1e6, edit.coldMedian * 1e6,
+                edit.coldBest * 1e6, edit.conversionMedian * 1e6, edit.keystrokeMedian * 1e6);
+  }
+  std::printf(
+      "warm: the handler again with its snapshot cached; cold: the first call after an edit;\n"
+      "convert: Cp932FromUtf16 of the whole text; keystroke: Qt's edit, the memo's change check\n"
+      "and the handler, median. Target: one keystroke under 1000 us at 100,000 characters.\n\n");
+}
+
+void PrintShapes() {
+  std::printf("Peak memory of spacer-heavy pages (one frame of a one-character text):\n");
+  std::printf("%5s %11s | %10s %10s %9s | %7s\n", "Loop", "Lines", "doc MiB", "peak MiB",
+              "peak/doc", "s");
+  struct Shape {
+    int32_t loop, lines;
+  };
+  for (Shape shape : {Shape{1, 40000000}, Shape{4, 10000000}, Shape{64, 600000}}) {
+    bench::PeakResult peak;
+    if (!bench::InChild<bench::PeakResult>(peak, [shape](bench::PeakResult& r) {
+          bench::MeasureSpacerPage(shape.loop, shape.lines, r);
+        })) {
+      std::printf("%5d %11d measurement failed\n", shape.loop, shape.lines);
+      continue;
+    }
+    std::printf("%5d %11d | %10.1f %10.1f %9.2f | %7.3f%s\n", shape.loop, shape.lines,
+                peak.documentBytes / kMiB, peak.peakGrowth / kMiB,
+                peak.peakGrowth / peak.documentBytes, peak.seconds,
+                peak.peakReset ? "" : " (peak not reset)");
+  }
+  std::printf("Target: peak / doc at most 2.\n\n");
+
+  std::printf("Preview of one line typed without Enter, conversions of one character:\n");
+  std::printf("%5s %9s | %10s %9s | %9s %9s\n", "Loop", "entries", "doc MiB", "s", "us/entry",
+              "ns/B");
+  struct Line {
+    int32_t loop, entries;
+  };
+  for (Line line : {Line{0, 10000}, Line{0, 20000}, Line{0, 40000}, Line{0, 80000}, Line{1, 1000},
+                    Line{1, 2000}, Line{1, 4000}, Line{1, 8000}}) {
+    bench::LongLineResult result;
+    if (!bench::InChild<bench::LongLineResult>(result, [line](bench::LongLineResult& r) {
+          bench::MeasureLongLine(line.entries, line.loop, r);
+        })) {
+      std::printf("%5d %9d measurement failed\n", line.loop, line.entries);
+      continue;
+    }
+    double nsPerByte = result.seconds / result.documentBytes * 1e9;
+    std::printf("%5d %9d | %10.1f %9.3f | %9.2f %9s\n", line.loop, line.entries,
+                result.documentBytes / kMiB, result.seconds, result.seconds / line.entries * 1e6,
+                line.loop > 0 ? std::to_string(nsPerByte).substr(0, 5).c_str() : "-");
+  }
+  std::printf(
+      "Each entry adds three frames. Target: linear, a constant us/entry with Loop 0 (no\n"
+      "posts) and a constant ns/B with Loop 1, where the page grows with the square.\n\n");
+}
+
 }  // namespace
 
 // quillreel_bench            every figure
+// quillreel_bench shapes     only the unusual page shapes and the entry memo
 // quillreel_bench MiB [runs] only Preview of a document of about that size
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TApplication application;
   application.Initialize();
   application.SetTitle("Quillreel");
+  if (argc > 1 && std::strcmp(argv[1], "shapes") == 0) {
+    PrintShapes();
+    PrintEdits();
+    return 0;
+  }
   if (argc > 1) {
     return PreviewOnly(std::strtoull(argv[1], nullptr, 10), argc > 2 ? std::atoi(argv[2]) : 3);
   }
@@ -326,23 +404,10 @@ int main(int argc, char** argv) {
       "Preview and memcpy: best of the runs; ratio = memcpy time / Preview time;\n"
       "memcpy copies between buffers already resident (a 1 MB copy stays in the cache).\n"
       "peak/doc: growth of the peak resident size during the first Preview / document bytes.\n"
-      "Save and raw both include fsync; Save also writes a temporary file and renames it.\n\n");
+      "Save and raw both include fsync; Save also links its unnamed file in over the old one.\n\n");
 
-  EditResult edit;
-  if (bench::InChild<EditResult>(edit, [](EditResult& r) { MeasureAnalyseEdit(r); })) {
-    std::printf("AnalyseEdit on 100,000 characters (%.0f CP932 bytes in the memo):\n",
-                edit.textBytes);
-    std::printf("  again, text unchanged         median %8.1f us   best %8.1f us\n",
-                edit.warmMedian * 1e6, edit.warmBest * 1e6);
-    std::printf("  first call after an edit      median %8.1f us   best %8.1f us\n",
-                edit.coldMedian * 1e6, edit.coldBest * 1e6);
-    std::printf("  Cp932FromUtf16 of the text    median %8.1f us (all of the text, for scale)\n",
-                edit.conversionMedian * 1e6);
-    std::printf("  whole keystroke (Qt edit + line measure + handler) median %8.1f us\n",
-                edit.keystrokeMedian * 1e6);
-  } else {
-    std::printf("AnalyseEdit measurement failed\n");
-  }
+  PrintShapes();
+  PrintEdits();
   rmdir(folder.c_str());
   return 0;
 }

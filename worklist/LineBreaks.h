@@ -8,6 +8,8 @@
 // from. A lone CR or LF is an ordinary byte: "a\r\r\nb" has one break, ending at 4.
 template <typename Found>
 void ForEachLineBreak(std::string_view text, size_t from, Found&& found) {
+  // A break needs two bytes from `from` on; an empty text may have no storage at all.
+  if (text.size() < 2 || from > text.size() - 2) return;
   const char* begin = text.data();
   const char* end = begin + text.size();
   const char* p = begin + from + 1;

@@ -1,24 +1,27 @@
 #include "app/Form1.h"
 #include "recorder/LogCodes.h"
+#include "writer/CharacterReference.h"
 #include "writer/ReadNumber.h"
 
 namespace {
 const std::string kIdeographicSpace = "\x81\x40";
 const std::string kLineFeed = "\n";
 
-// Both edits find the last line by a fresh Count: -1 on an empty preview.
+// The edits find the last line by a fresh Count: -1 on an empty preview.
 void AppendToLastLine(WorkList& preview, std::string_view bytes) {
-  int32_t last = preview.Count() - 1;
-  std::string line = preview.Get(last);
-  line += bytes;
-  preview.Put(last, line);
+  preview.AppendToLine(preview.Count() - 1, bytes);
 }
 
 void RemoveFromLastLine(WorkList& preview, size_t bytes) {
+  preview.CutLine(preview.Count() - 1, bytes);
+}
+
+// A character is two bytes, but one that CP932 lacks stands in the text as
+// its character reference, which leaves whole: "字&#x1F600;" => "字".
+void RemoveLastCharacter(WorkList& preview) {
   int32_t last = preview.Count() - 1;
-  std::string line = preview.Get(last);
-  line.resize(line.size() > bytes ? line.size() - bytes : 0);
-  preview.Put(last, line);
+  size_t reference = CharacterReferenceAtEnd(preview.Line(last));
+  preview.CutLine(last, reference != 0 ? reference : 2);
 }
 }  // namespace
 
@@ -33,7 +36,7 @@ void TForm1::Button_PreviewClick(TObject*) {
   for (int32_t k = 0; k < entries; ++k) {
     std::string code = Memo_Code.Get(k);
     if (code == log_codes::kDeletion || code == log_codes::kRecede) {
-      RemoveFromLastLine(Memo_Preview, 2);
+      RemoveLastCharacter(Memo_Preview);
       EmitFrame();
     } else if (code == log_codes::kNewLine) {
       Memo_Preview.Add(kLineFeed);

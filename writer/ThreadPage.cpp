@@ -57,7 +57,7 @@ void TForm1::EmitFrame() {
   }
   int64_t spacers = std::max<int64_t>(0, int64_t{*lines} - Memo_Preview.Count());
   uint64_t spacerBytes = static_cast<uint64_t>(spacers) * kSpacerLine.size();
-  if (spacerBytes + post.Bytes().size() > kDocumentByteLimit - Memo_Html.Text().size()) {
+  if (spacerBytes + post.Size() > kDocumentByteLimit - Memo_Html.Text().size()) {
     throw EOutOfMemory();
   }
   post.AppendRepeated(kSpacerLine, static_cast<size_t>(spacers));

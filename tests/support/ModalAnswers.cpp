@@ -1,6 +1,7 @@
 #include "tests/support/ModalAnswers.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -27,7 +28,10 @@ void AnswerModal(Answers& answers) {
       *answers.offeredName = nameField != nullptr ? nameField->text() : QString();
     }
     if (answers.fileName && nameField != nullptr) {
-      // Typed as a user would: the dialog resolves it against its folder.
+      // Typed as a user would: the dialog resolves it against its folder. The
+      // name offered stands selected in the file list, and a selection wins
+      // over the text; typing into the focused field would drop it.
+      if (auto* files = dialog->findChild<QAbstractItemView*>("listView")) files->clearSelection();
       nameField->setText(*answers.fileName);
       QMetaObject::invokeMethod(dialog, "accept");
     } else {

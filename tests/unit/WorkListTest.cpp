@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/SysUtils.h"
+#include "worklist/LineStarts.h"
 #include "worklist/TextLines.h"
 #include "worklist/WorkList.h"
 
@@ -130,6 +131,8 @@ TEST(WorkList, LongLinesReadWhole) {
   }
 }
 
+// A block of appended and repeated pieces adds what their joined bytes add,
+// line breaks across pieces and copies included.
 TEST(WorkList, BulkAddMatchesAddOfTheJoinedText) {
   std::mt19937 random(7);
   const char alphabet[] = {'a', '\r', '\n'};
@@ -138,17 +141,72 @@ TEST(WorkList, BulkAddMatchesAddOfTheJoinedText) {
     for (char& c : text) c = alphabet[random() % 3];
     return text;
   };
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 4000; ++round) {
     std::string start = randomText(6);
     std::string head = randomText(3);
-    std::string tail = randomText(8);
+    LineBlock block;
+    std::string joined;
+    for (int piece = static_cast<int>(random() % 4); piece > 0; --piece) {
+      std::string bytes = randomText(4);
+      size_t copies = random() % 2 ? 1 : random() % 5;
+      if (copies == 1 && random() % 2) {
+        block.Append(bytes);
+      } else {
+        block.AppendRepeated(bytes, copies);
+      }
+      for (size_t copy = 0; copy < copies; ++copy) joined += bytes;
+    }
+    ASSERT_EQ(block.Size(), joined.size());
     WorkList bulk = ListWithText(start);
     WorkList plain = ListWithText(start);
-    bulk.Add(head, LineBlock(tail));
-    plain.Add(head + tail);
+    bulk.Add(head, block);
+    plain.Add(head + joined);
     ASSERT_EQ(bulk.Text(), plain.Text());
-    ASSERT_EQ(Lines(bulk), Lines(plain)) << "start, head, tail of length " << start.size() << ", "
-                                         << head.size() << ", " << tail.size();
+    ASSERT_EQ(Lines(bulk), Lines(plain))
+        << "start, head, block: " << testing::PrintToString(start) << ", "
+        << testing::PrintToString(head) << ", " << testing::PrintToString(joined);
+  }
+}
+
+// A CR that ends the block and the LF that starts the run make one break only:
+// "\r" + "\n\n\n" is "\r\n" and two LF bytes.
+TEST(WorkList, RunAfterACarriageReturnBreaksOnce) {
+  LineBlock block("\r");
+  block.AppendRepeated("\n", 3);
+  WorkList list;
+  list.Add("a", block);
+  EXPECT_EQ(list.Text(), "a\r\n\n\n\r\n");
+  EXPECT_EQ(Lines(list), (std::vector<std::string>{"a", "\n\n"}));
+  EXPECT_EQ(list.Get(2), "");
+}
+
+// Appending to and cutting a line read and write as Put of the changed line.
+TEST(WorkList, AppendToLineAndCutLineActAsPut) {
+  std::mt19937 random(5);
+  const char alphabet[] = {'a', '\r', '\n'};
+  auto randomText = [&](size_t maxLength) {
+    std::string text(random() % (maxLength + 1), ' ');
+    for (char& c : text) c = alphabet[random() % 3];
+    return text;
+  };
+  for (int round = 0; round < 4000; ++round) {
+    std::string start = randomText(8);
+    WorkList edited = ListWithText(start);
+    WorkList put = ListWithText(start);
+    int32_t line = static_cast<int32_t>(random() % 4) - 1;
+    std::string changed = put.Get(line);
+    if (random() % 2) {
+      std::string s = randomText(3);
+      edited.AppendToLine(line, s);
+      changed += s;
+    } else {
+      size_t bytes = random() % 4;
+      edited.CutLine(line, bytes);
+      changed.resize(changed.size() > bytes ? changed.size() - bytes : 0);
+    }
+    put.Put(line, changed);
+    ASSERT_EQ(edited.Text(), put.Text()) << testing::PrintToString(start) << " line " << line;
+    ASSERT_EQ(Lines(edited), Lines(put)) << testing::PrintToString(start) << " line " << line;
   }
 }
 
@@ -190,6 +248,34 @@ TEST(WorkList, RefusesToPassItsLimit) {
   EXPECT_EQ(list.Text(), "abcdef\r\n");
   list.Put(0, "abcdefgh");
   EXPECT_EQ(list.Text(), "abcdefgh\r\n");
+}
+
+// Offsets past 4 GiB keep their high bits, also when the index is cut back
+// across the place where they change.
+TEST(LineStarts, KeepsOffsetsBeyondFourGibibytes) {
+  if (sizeof(size_t) < 8) GTEST_SKIP() << "no offset passes 4 GiB here";
+  const size_t four = size_t{1} << 32;
+  const std::vector<size_t> offsets = {0, 7, four - 1, four, four + 9, 3 * four + 1, 3 * four + 2};
+  LineStarts starts;
+  for (size_t offset : offsets) starts.push_back(offset);
+  ASSERT_EQ(starts.size(), offsets.size());
+  for (size_t i = 0; i < offsets.size(); ++i) EXPECT_EQ(starts[i], offsets[i]) << i;
+  starts.resize_down(4);
+  starts.push_back(2 * four);
+  EXPECT_EQ(starts[2], four - 1);
+  EXPECT_EQ(starts[3], four);
+  EXPECT_EQ(starts.back(), 2 * four);
+  starts.resize_down(2);
+  starts.push_back(8);
+  EXPECT_EQ(starts.back(), 8u);
+
+  // Copies that reach past 4 GiB, and copies that stay above it.
+  starts.append_copies(four - 8, 6, {2, 5}, 3);
+  starts.append_copies(four + 20, 6, {2}, 2);
+  const std::vector<size_t> copied = {four - 6, four - 3, four,      four + 3,
+                                      four + 6, four + 9, four + 22, four + 28};
+  ASSERT_EQ(starts.size(), 3 + copied.size());
+  for (size_t i = 0; i < copied.size(); ++i) EXPECT_EQ(starts[3 + i], copied[i]) << i;
 }
 
 }  // namespace

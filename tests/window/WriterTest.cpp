@@ -5,11 +5,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "recorder/LogCodes.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/ModalAnswers.h"
 
 namespace {
 
+const std::string kDeletion = log_codes::kDeletion;
+const std::string kRecede = log_codes::kRecede;
+const std::string kNewLine = log_codes::kNewLine;
+const std::string kFiller = log_codes::kFiller;
 const std::string kOpening = "<html>\r\n<head>\r\n</head>\r\n<body>\r\n";
 const std::string kClosing = "</body>\r\n</html>\r\n";
 const std::string kHeaderText =
@@ -117,6 +122,55 @@ TEST_F(Writer, HugeLoopStopsAtTheSizeLimit) {
   EXPECT_EQ(document.substr(document.size() - 13), "\x81\x40\x81\x40\x81\x40\n<br>\r\n");
 }
 
+// A character that CP932 lacks stands in the preview as the reference that the
+// code page wrote for it; a deletion or recede takes that off whole, and from
+// any other ending two bytes. Each row is typed on a line of its own.
+TEST_F(Writer, DeletionTakesACharacterReferenceOffWhole) {
+  struct Row {
+    std::string result, code, left;
+  };
+  const std::vector<Row> rows = {
+      {"\x8E\x9A&#x1F600;", kDeletion, "\x8E\x9A"},
+      {"&#xE9;", kRecede, ""},
+      {"&#x10FFFF;", kDeletion, ""},
+      {"&#x1F600;\x8E\x9A", kDeletion, "&#x1F600;"},
+      // Not what the code page writes: two bytes go, as from any text.
+      {"&#x;", kDeletion, "&#"},
+      {"&#x0E9;", kDeletion, "&#x0E"},
+      {"&#xe9;", kDeletion, "&#xe"},
+      {"&#x110000;", kDeletion, "&#x11000"},
+      {"#x1F600;", kDeletion, "#x1F60"},
+  };
+  SetField("Edit_pitch", "0");
+  for (const Row& row : rows) {
+    AddEntry(kNewLine, kFiller, kFiller);
+    AddEntry("1", "\x82\xA0", row.result);
+    AddEntry(row.code, kFiller, kFiller);
+  }
+  EXPECT_TRUE(Preview().empty());
+  ASSERT_EQ(form().Memo_Preview.Count(), static_cast<int32_t>(rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(form().Memo_Preview.Get(static_cast<int32_t>(i)), "\n" + rows[i].left)
+        << rows[i].result;
+  }
+}
+
+// Through the memo: 😀 goes into the log as its reference, BackSpace takes
+// the one character away, and the page shows it gone, not cut.
+TEST_F(Writer, BackSpaceAfterAnEmojiLeavesNothingOfIt) {
+  Convert(QString::fromUtf8("えがお"), QString::fromUtf8("字😀"));
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(memo()->toPlainText(), QString::fromUtf8("字"));
+  SetField("Edit_pitch", "1");
+  SetField("Edit_Lines", "1");
+  EXPECT_TRUE(Preview().empty());
+  EXPECT_EQ(form().Memo_Letters.Get(0), "\x8E\x9A&#x1F600;");
+  // Post 6, the frame of the deletion, closes the page.
+  std::string end = "6" + kHeaderText + "\r\n\x81\x40\x81\x40\x81\x40\x8E\x9A<br>\r\n" + kClosing;
+  ASSERT_GE(Document().size(), end.size());
+  EXPECT_EQ(Document().substr(Document().size() - end.size()), end);
+}
+
 class Saving : public Writer {
  public:
   void SetUp() override {
@@ -150,6 +204,22 @@ TEST_F(Saving, WritesTheDocumentAndOffersTheNameAgain) {
   EXPECT_EQ(offered, "page.html");
   EXPECT_EQ(Read(path), Document());
   EXPECT_EQ(Document().substr(Document().size() - kClosing.size()), kClosing);
+}
+
+// The dialog offers the first name again; the name typed over it wins.
+TEST_F(Saving, SaveThenSaveUnderAnotherName) {
+  QString first = folder_ + "/first.html";
+  QString second = folder_ + "/second.html";
+  EXPECT_TRUE(Save(first).empty());
+  std::string firstPage = Document();
+  ASSERT_TRUE(Preview().empty());
+  QString offered;
+  EXPECT_TRUE(Save(second, &offered).empty());
+  EXPECT_EQ(offered, "first.html");
+  // Whole pages compared, not printed.
+  EXPECT_TRUE(Read(first) == firstPage);
+  EXPECT_TRUE(Read(second) == Document());
+  EXPECT_FALSE(Read(second) == firstPage);
 }
 
 TEST_F(Saving, CancelWritesNothing) {
