@@ -73,6 +73,10 @@ class TMemo : public TWinControl {
   std::string Text() const;
   // Byte offset in Text() of the lower end of the selection, or of the caret.
   int32_t SelStart() const;
+  // The number of lines by the work list's rule: "" 0, "a" 1, "a\r\n" 1, "a\r\nb" 2.
+  int32_t Count() const;
+  // Line i of Text(), "" outside the lines.
+  std::string Get(int32_t i) const;
   // Runs once for every change of the text; composing is not a change.
   TNotifyEvent OnChange;
 };

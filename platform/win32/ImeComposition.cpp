@@ -1,0 +1,120 @@
+#include "platform/win32/ImeComposition.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/win32/Handles.h"
+#include "platform/win32/ImeContext.h"
+#include "platform/win32/WideText.h"
+
+namespace {
+
+constexpr LPARAM kResultParts =
+    GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE;
+
+// Any clause converted, or chosen for conversion, means the user is converting;
+// input alone (ATTR_INPUT) means typing.
+bool IsConverting(HIMC context) {
+  LONG bytes = ImmGetCompositionStringW(context, GCS_COMPATTR, nullptr, 0);
+  if (bytes <= 0) return false;
+  std::vector<BYTE> attributes(static_cast<size_t>(bytes));
+  LONG copied =
+      ImmGetCompositionStringW(context, GCS_COMPATTR, attributes.data(), static_cast<DWORD>(bytes));
+  for (LONG i = 0; i < copied; ++i) {
+    BYTE attribute = attributes[static_cast<size_t>(i)];
+    if (attribute == ATTR_TARGET_CONVERTED || attribute == ATTR_CONVERTED ||
+        attribute == ATTR_TARGET_NOTCONVERTED) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// However long: its size is asked for first.
+std::u16string CompositionString(HIMC context, DWORD index) {
+  LONG bytes = ImmGetCompositionStringW(context, index, nullptr, 0);
+  if (bytes <= 0) return {};
+  std::u16string text(static_cast<size_t>(bytes) / sizeof(char16_t), u'\0');
+  LONG copied = ImmGetCompositionStringW(context, index, text.data(), static_cast<DWORD>(bytes));
+  if (copied <= 0) return {};
+  text.resize(static_cast<size_t>(copied) / sizeof(char16_t));
+  return text;
+}
+
+bool RunCommitHook(HWND window, WPARAM wParam, LPARAM lParam, std::u16string_view reading,
+                   std::u16string_view result) {
+  if (!Application->OnMessage) return false;
+  struct Served {
+    Served(std::u16string_view reading, std::u16string_view result) {
+      ApplicationImeContext() = {Cp932FromUtf16(reading), Cp932FromUtf16(result)};
+    }
+    // The queries answer for the commit being handled, and for nothing after it.
+    ~Served() { ApplicationImeContext() = {}; }
+  } served(reading, result);
+  TMsg msg{window, WM_IME_COMPOSITION, wParam, lParam};
+  bool handled = false;
+  Application->OnMessage(msg, handled);
+  return handled;
+}
+
+bool ImeComposition::Observe(HWND window, WPARAM wParam, LPARAM lParam) {
+  ScopedInputContext context(window);
+  std::u16string composition;
+  bool converting = false;
+  if ((lParam & GCS_COMPSTR) != 0) {
+    composition = CompositionString(context.Get(), GCS_COMPSTR);
+    converting = IsConverting(context.Get());
+  }
+  bool handled = false;
+  if ((lParam & GCS_RESULTSTR) != 0) {
+    std::u16string result = CompositionString(context.Get(), GCS_RESULTSTR);
+    std::u16string reading = CompositionString(context.Get(), GCS_RESULTREADSTR);
+    std::u16string rebuilt = rebuilder_.Commit(result, converting ? composition : u"");
+    if (reading.empty()) reading = rebuilt;
+    handled = RunCommitHook(window, wParam, lParam, reading, result);
+    if (!handled) result_.assign(result.begin(), result.end());
+  }
+  if ((lParam & GCS_COMPSTR) != 0) rebuilder_.Show(composition, converting);
+  return handled;
+}
+
+bool ImeComposition::TakenByLoop(HWND window, WPARAM wParam, LPARAM lParam) {
+  taken_ = true;
+  takenHandled_ = Observe(window, wParam, lParam);
+  return takenHandled_;
+}
+
+bool ImeComposition::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                            LRESULT& result, WNDPROC original) {
+  switch (message) {
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+      if (message == WM_IME_ENDCOMPOSITION) rebuilder_.Show(u"", false);
+      result = insertsResult_ ? DefWindowProcW(window, message, wParam, lParam)
+                              : CallWindowProcW(original, window, message, wParam, lParam);
+      return true;
+    case kSystemImeComposition: break;
+    default: return false;
+  }
+  bool handled = false;
+  if (std::exchange(taken_, false)) {
+    handled = takenHandled_;
+  } else {
+    // An exception in the hook ends this message's handling: nothing is inserted.
+    handled = true;
+    Application->Guard([&] { handled = Observe(window, wParam, lParam); });
+  }
+  if (!insertsResult_) {
+    result_.clear();
+    result = CallWindowProcW(original, window, message, wParam, lParam);
+    return true;
+  }
+  std::wstring inserted = std::exchange(result_, {});
+  if (!handled && !inserted.empty()) {
+    SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
+  }
+  result = DefWindowProcW(window, message, wParam, lParam & ~kResultParts);
+  return true;
+}

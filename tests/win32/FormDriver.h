@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/win32/Win32Api.h"
+
+#include <memory>
+#include <string>
+
+#include "app/Form1.h"
+#include "platform/win32/MessageLoop.h"
+#include "platform/win32/NativeControl.h"
+#include "tests/win32/ImeInjection.h"
+
+// A fresh main form of the Windows backend, shown, with the focus in the
+// entry memo. Keys and compositions reach its controls as the system's
+// messages, and the posted ones pass the application's message loop.
+class FormDriver {
+ public:
+  FormDriver() : form_(std::make_unique<TForm1>()) {
+    form_->Show();
+    SetForegroundWindow(Window());
+    form_->Memo_Input.SetFocus();
+    ProcessPendingMessages();
+  }
+  FormDriver(const FormDriver&) = delete;
+  FormDriver& operator=(const FormDriver&) = delete;
+  ~FormDriver() {
+    form_.reset();
+    ProcessPendingMessages();
+  }
+
+  TForm1& Form() { return *form_; }
+  HWND Window() const { return WindowOf(*form_); }
+  HWND Memo() const { return WindowOf(form_->Memo_Input); }
+
+  // A key pressed and released on the focused control, through the loop,
+  // which makes its character as the system does.
+  static void Key(UINT virtualKey) {
+    HWND focus = GetFocus();
+    UINT scanCode = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(focus, WM_KEYDOWN, virtualKey, 1 | (scanCode << 16));
+    PostMessageW(focus, WM_KEYUP, virtualKey, 1 | (scanCode << 16) | 0xC0000000);
+    ProcessPendingMessages();
+  }
+  // Characters typed on the focused control, through the loop.
+  static void Type(const std::wstring& text) {
+    for (wchar_t c : text) PostMessageW(GetFocus(), WM_CHAR, c, 1);
+    ProcessPendingMessages();
+  }
+  // A composition typed and committed in window as Wine's input method does
+  // it: the reading shown as it grows, then the result with no reading.
+  static void Convert(HWND window, const std::wstring& reading, const std::wstring& result) {
+    SendTyping(window, reading);
+    SendComposition(window, {{}, {}, result, {}});
+    SendMessageW(window, WM_IME_ENDCOMPOSITION, 0, 0);
+  }
+  static void Click(const TButton& button) {
+    SendMessageW(WindowOf(button), BM_CLICK, 0, 0);
+    ProcessPendingMessages();
+  }
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
