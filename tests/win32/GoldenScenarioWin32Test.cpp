@@ -38,7 +38,12 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  // The dialog makes the folder it saved in the working folder, as it does
+  // by default; the folder can only go once it is that no longer.
+  void TearDown() override {
+    fs::current_path(workingFolder_);
+    fs::remove_all(folder_);
+  }
 
   // Runs one action; returns a description of what went wrong, or "".
   std::string Run(const ScenarioAction& action, const fs::path& expectedPage) {
@@ -125,6 +130,7 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
   };
   FormDriver driver_;
   fs::path folder_;
+  fs::path workingFolder_ = fs::current_path();
   std::vector<Box> unclaimed_;
 };
 
