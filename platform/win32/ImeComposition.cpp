@@ -12,9 +12,20 @@ namespace {
 constexpr LPARAM kResultParts =
     GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE;
 
-// Any clause converted, or chosen for conversion, means the user is converting;
-// input alone (ATTR_INPUT) means typing.
-bool IsConverting(HIMC context) {
+// What the user types as it stands: kana, the prolonged sound mark and
+// Japanese punctuation, ASCII and its full-width and half-width forms.
+bool IsTypedAsIs(char16_t c) {
+  return c < 0x80 || (c >= u'\u3000' && c <= u'\u30FF') || (c >= u'\uFF01' && c <= u'\uFF9F');
+}
+
+// A clause converted, or chosen for conversion, means the user is converting.
+// Wine marks none: every update comes as ATTR_INPUT, candidates too (measured
+// with ibus-mozc through XIM: ｋ, か, かｎ, かんｊ, かんじ, then 感じ). So input
+// that holds what nobody types as it stands (a kanji) is a candidate as well.
+bool IsConverting(HIMC context, std::u16string_view composition) {
+  for (char16_t c : composition) {
+    if (!IsTypedAsIs(c)) return true;
+  }
   LONG bytes = ImmGetCompositionStringW(context, GCS_COMPATTR, nullptr, 0);
   if (bytes <= 0) return false;
   std::vector<BYTE> attributes(static_cast<size_t>(bytes));
@@ -65,7 +76,7 @@ bool ImeComposition::Observe(HWND window, WPARAM wParam, LPARAM lParam) {
   bool converting = false;
   if ((lParam & GCS_COMPSTR) != 0) {
     composition = CompositionString(context.Get(), GCS_COMPSTR);
-    converting = IsConverting(context.Get());
+    converting = IsConverting(context.Get(), composition);
   }
   bool handled = false;
   if ((lParam & GCS_RESULTSTR) != 0) {
@@ -76,7 +87,10 @@ bool ImeComposition::Observe(HWND window, WPARAM wParam, LPARAM lParam) {
     handled = RunCommitHook(window, wParam, lParam, reading, result);
     if (!handled) result_.assign(result.begin(), result.end());
   }
-  if ((lParam & GCS_COMPSTR) != 0) rebuilder_.Show(composition, converting);
+  // Wine empties the composition just before it commits (measured: an empty
+  // GCS_COMPSTR update between 感じ shown and 感じ committed); the composition
+  // ends with WM_IME_ENDCOMPOSITION instead.
+  if (!composition.empty()) rebuilder_.Show(composition, converting);
   return handled;
 }
 

@@ -10,7 +10,9 @@
 //
 // 1. WM_IME_COMPOSITION with GCS_COMPSTR: the composition string and its
 //    attributes are read wide and shown to the reading rule; any clause marked
-//    as converted (or as the target of conversion) means the user converts.
+//    as converted (or as the target of conversion), or a character that nobody
+//    types as it stands, means the user converts. WM_IME_ENDCOMPOSITION ends
+//    the composition; an empty composition string does not.
 // 2. WM_IME_COMPOSITION with GCS_RESULTSTR: a commit. The result and its
 //    reading are read wide; an empty reading (Wine never gives one) is rebuilt
 //    from the compositions of step 1. What stays composing in the same message

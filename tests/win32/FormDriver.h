@@ -46,13 +46,6 @@ class FormDriver {
     for (wchar_t c : text) PostMessageW(GetFocus(), WM_CHAR, c, 1);
     ProcessPendingMessages();
   }
-  // A composition typed and committed in window as Wine's input method does
-  // it: the reading shown as it grows, then the result with no reading.
-  static void Convert(HWND window, const std::wstring& reading, const std::wstring& result) {
-    SendTyping(window, reading);
-    SendComposition(window, {{}, {}, result, {}});
-    SendMessageW(window, WM_IME_ENDCOMPOSITION, 0, 0);
-  }
   static void Click(const TButton& button) {
     SendMessageW(WindowOf(button), BM_CLICK, 0, 0);
     ProcessPendingMessages();

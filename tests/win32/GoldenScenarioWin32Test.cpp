@@ -2,8 +2,9 @@
 // Windows backend's real main form and compares the page that Save writes
 // with the same expected pages as the Linux build, byte for byte. Keys are
 // posted to the entry memo and pass the message loop; a conversion is shown
-// and committed as Wine's input method does it, with no reading, so that the
-// reading is rebuilt from the compositions; the real save dialog is answered.
+// and committed as Wine's input method does it (SendConversionAsWineDoes),
+// with no reading, so that the reading is rebuilt from the compositions; the
+// real save dialog is answered.
 
 #include "platform/win32/Win32Api.h"
 
@@ -57,8 +58,8 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
       if (word == "convert") {
         size_t blank = argument.find(' ');
         if (blank == std::string::npos) return "convert needs a reading and a result";
-        FormDriver::Convert(driver_.Memo(), Wide(argument.substr(0, blank)),
-                            Wide(argument.substr(blank + 1)));
+        SendConversionAsWineDoes(driver_.Memo(), Wide(argument.substr(0, blank)),
+                                 Wide(argument.substr(blank + 1)));
       } else if (word == "enter") {
         FormDriver::Key(VK_RETURN);
       } else if (word == "backspace") {

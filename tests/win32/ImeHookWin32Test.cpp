@@ -139,6 +139,26 @@ TEST_F(Hook, ReadingsWhereTheInputMethodGivesNone) {
   }
 }
 
+// Wine 8 with ibus-mozc through XIM, as measured for k a n j i Space Return:
+// every update ATTR_INPUT, the candidate too, an empty composition before the
+// commit, no reading, and all of it sent to the window, none posted.
+TEST_F(Hook, ConversionAsWineSendsItIsReadAsTyped) {
+  HWND memo = driver_.Memo();
+  SendMessageW(memo, WM_IME_STARTCOMPOSITION, 0, 0);
+  for (const wchar_t* shown : {L"\uFF4B", L"\u304B", L"\u304B\uFF4E", L"\u304B\u3093\uFF4A",
+                               L"\u304B\u3093\u3058", L"\u611F\u3058", L""}) {
+    std::wstring composing = shown;
+    SendComposition(memo, {composing, Input(composing.size()), {}, {}});
+  }
+  SendComposition(memo, {{}, {}, L"\u611F\u3058", {}});
+  SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
+  const std::string kanji = "\x82\xA9\x82\xF1\x82\xB6";  // かんじ
+  const std::string result = "\x8A\xB4\x82\xB6";         // 感じ
+  const std::string arrows = "\x81\xA9\x81\xA9\x81\xA9";
+  EXPECT_EQ(Log(), (std::vector<Entry>{{kanji + arrows + result, "3", kanji, result}}));
+  EXPECT_EQ(form().Memo_Input.Text(), result);
+}
+
 TEST_F(Hook, ComposingChangesNeitherTheMemoNorTheLog) {
   SendTyping(driver_.Memo(), L"\u304B\u3093\u3058");
   SendComposition(driver_.Memo(), {L"\u6F22\u5B57", Converted(2), {}, {}});

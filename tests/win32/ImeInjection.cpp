@@ -111,6 +111,8 @@ LPARAM Lay(const Composition& composition, std::vector<BYTE>& bytes) {
                offsetof(CompositionString, dwResultStrOffset));
     parts |= kCommitParts;
   }
+  // Nothing at all: the composition shown is empty.
+  if (parts == 0) parts = GCS_COMPSTR;
   layout.Field(offsetof(CompositionString, dwSize)) = static_cast<DWORD>(bytes.size());
   return parts;
 }
@@ -148,4 +150,13 @@ void SendTyping(HWND window, const std::wstring& reading) {
     SendComposition(window,
                     {reading.substr(0, length), std::vector<BYTE>(length, ATTR_INPUT), {}, {}});
   }
+}
+
+void SendConversionAsWineDoes(HWND window, const std::wstring& reading,
+                              const std::wstring& result) {
+  SendTyping(window, reading);
+  SendComposition(window, {result, std::vector<BYTE>(result.size(), ATTR_INPUT), {}, {}});
+  SendComposition(window, {});
+  SendComposition(window, {{}, {}, result, {}});
+  SendMessageW(window, WM_IME_ENDCOMPOSITION, 0, 0);
 }

@@ -22,7 +22,8 @@ constexpr LPARAM kCommitParts = 0x1E00;
 constexpr LPARAM kComposingParts = GCS_COMPSTR | GCS_COMPATTR | GCS_COMPCLAUSE | GCS_CURSORPOS;
 
 // Stores the composition in the context of window; the parts that stand in it
-// are the lParam to send with it.
+// are the lParam to send with it. With nothing in it, it is an update that
+// shows an empty composition (GCS_COMPSTR).
 LPARAM StoreComposition(HWND window, const Composition& composition);
 
 // Stores and sends: the window handles it before this returns.
@@ -32,3 +33,9 @@ void PostComposition(HWND window, const Composition& composition);
 
 // The composition as typed: each longer start of the reading shown, unconverted.
 void SendTyping(HWND window, const std::wstring& reading);
+
+// A conversion as Wine 8 sends it from ibus-mozc through XIM, all of it sent
+// to the window (measured): the reading shown as it grows, then the candidate,
+// all with ATTR_INPUT; an empty composition; the result with no reading;
+// WM_IME_ENDCOMPOSITION.
+void SendConversionAsWineDoes(HWND window, const std::wstring& reading, const std::wstring& result);
