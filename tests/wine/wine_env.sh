@@ -38,4 +38,11 @@ fi
 flock -u 9
 exec 9>&-
 
+# QUILLREEL_WINE_FILE_BLOCKS limits the size of any file the program writes,
+# in blocks of 512 bytes; a write past it fails, as on a full disk.
+if [[ -n ${QUILLREEL_WINE_FILE_BLOCKS:-} ]]; then
+  trap '' XFSZ
+  ulimit -f "$QUILLREEL_WINE_FILE_BLOCKS"
+fi
+
 exec wine "$@"

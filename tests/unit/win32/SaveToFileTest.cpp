@@ -18,6 +18,10 @@ namespace fs = std::filesystem;
 const std::string kCannotCreateBefore = "\x83\x74\x83\x40\x83\x43\x83\x8B\x20";
 const std::string kCannotCreateAfter =
     "\x20\x82\xF0\x8D\xEC\x90\xAC\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1";
+// "ストリームへの書き込みエラー"
+const std::string kWriteError =
+    "\x83\x58\x83\x67\x83\x8A\x81\x5B\x83\x80\x82\xD6\x82\xCC\x8F\x91\x82\xAB\x8D\x9E\x82\xDD"
+    "\x83\x47\x83\x89\x81\x5B";
 
 // The names handed to SaveToFile are the UTF-8 of the system's names; the
 // folder is plain ASCII, so its name is the same in UTF-8 and in CP932.
@@ -70,13 +74,15 @@ WorkList ListOf(std::initializer_list<std::string> lines) {
   return list;
 }
 
-TEST_F(SaveToFile, WritesTheTextByteForByteAndReplacesAWholeFile) {
+TEST_F(SaveToFile, WritesTheTextByteForByteAndReplacesAWholeFileKeepingItHidden) {
   WorkList().SaveToFile(NameOf(L"empty.html"));
   EXPECT_EQ(Read(PathOf(L"empty.html")), "");
 
   Write(PathOf(L"page.html"), std::string(1000, 'x'));
+  ASSERT_TRUE(SetFileAttributesW(PathOf(L"page.html").c_str(), FILE_ATTRIBUTE_HIDDEN));
   ListOf({"<html>", "\x96\xBC\x96\xB3\n\x82\xB5"}).SaveToFile(NameOf(L"page.html"));
   EXPECT_EQ(Read(PathOf(L"page.html")), "<html>\r\n\x96\xBC\x96\xB3\n\x82\xB5\r\n");
+  EXPECT_TRUE(GetFileAttributesW(PathOf(L"page.html").c_str()) & FILE_ATTRIBUTE_HIDDEN);
   EXPECT_EQ(FolderEntries(), (std::vector<std::wstring>{L"empty.html", L"page.html"}));
 }
 
@@ -117,6 +123,21 @@ TEST_F(SaveToFile, NamesTheFileItCannotCreate) {
   EXPECT_EQ(Read(PathOf(L"held.html")), "previous");
   EXPECT_TRUE(fs::is_directory(PathOf(L"folder")));
   EXPECT_EQ(FolderEntries().size(), 3u);
+}
+
+// A full disk, as a file-size limit of 4096 bytes that only ctest sets (the
+// test SaveToFile.FullDisk): the write stops short, the previous file stays as
+// it was and nothing is left beside it.
+TEST_F(SaveToFile, DISABLED_ShortWriteKeepsThePreviousFile) {
+  Write(PathOf(L"page.html"), "previous page");
+  try {
+    ListOf({std::string(100000, 'x')}).SaveToFile(NameOf(L"page.html"));
+    ADD_FAILURE() << "wrote past the file-size limit";
+  } catch (const EWriteError& error) {
+    EXPECT_EQ(error.Message(), kWriteError);
+  }
+  EXPECT_EQ(Read(PathOf(L"page.html")), "previous page");
+  EXPECT_EQ(FolderEntries(), std::vector<std::wstring>{L"page.html"});
 }
 
 }  // namespace
