@@ -9,21 +9,12 @@
 #include <cstdlib>
 
 #include "platform/CodePage.h"
-#include "platform/SysUtils.h"
+#include "platform/common/FileErrors.h"
 
 namespace {
 
-// "ファイル %s を作成できません"
 EFCreateError CannotCreate(const std::string& fileName) {
-  return EFCreateError("\x83\x74\x83\x40\x83\x43\x83\x8B\x20" + Cp932FromUtf8(fileName) +
-                       "\x20\x82\xF0\x8D\xEC\x90\xAC\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1");
-}
-
-// "ストリームへの書き込みエラー"
-EWriteError WriteFailed() {
-  return EWriteError(
-      "\x83\x58\x83\x67\x83\x8A\x81\x5B\x83\x80\x82\xD6\x82\xCC\x8F\x91\x82\xAB\x8D\x9E\x82\xDD"
-      "\x83\x47\x83\x89\x81\x5B");
+  return CannotCreateFile(Cp932FromUtf8(fileName));
 }
 
 // Writing through a link writes the file it points to, as replacing in place would.
@@ -82,7 +73,7 @@ void WriteFileReplacing(const std::string& fileName, std::string_view bytes) {
   stored = close(fd) == 0 && stored;
   if (!stored) {
     unlink(temporary.c_str());
-    throw WriteFailed();
+    throw WriteStoppedShort();
   }
   if (rename(temporary.c_str(), target.c_str()) != 0) {
     unlink(temporary.c_str());
