@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "platform/win32/FileName.h"
 #include "platform/win32/NativeControl.h"
-#include "platform/win32/SystemFileName.h"
 
 TSaveDialog::TSaveDialog(TForm& owner, const std::string& name) : owner_(owner), name_(name) {}
 
@@ -13,7 +13,8 @@ TSaveDialog::~TSaveDialog() = default;
 // No filter, no default extension, no title, no initial folder, and no
 // question before replacing a file (OFN_OVERWRITEPROMPT is not given).
 bool TSaveDialog::Execute() {
-  std::wstring offered = WideFromSystemFileName(fileName_);
+  // The name chosen last came from this dialog, so it is a name of the system's.
+  std::wstring offered = WideFromFileName(fileName_).value_or(std::wstring());
   // The longest path the system takes, and room for the terminator.
   std::vector<wchar_t> name(std::max<size_t>(offered.size(), 32767) + 1, L'\0');
   std::copy(offered.begin(), offered.end(), name.begin());
@@ -29,6 +30,6 @@ bool TSaveDialog::Execute() {
     }
     return false;
   }
-  fileName_ = SystemFileNameFromWide(name.data());
+  fileName_ = FileNameFromWide(name.data());
   return true;
 }

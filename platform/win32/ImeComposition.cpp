@@ -78,11 +78,14 @@ bool ImeComposition::Observe(HWND window, WPARAM wParam, LPARAM lParam) {
     composition = CompositionString(context.Get(), GCS_COMPSTR);
     converting = IsConverting(context.Get(), composition);
   }
+  // A new composition shown: the one that ended is over for good.
+  if (!composition.empty()) EndComposition();
   bool handled = false;
   if ((lParam & GCS_RESULTSTR) != 0) {
     std::u16string result = CompositionString(context.Get(), GCS_RESULTSTR);
     std::u16string reading = CompositionString(context.Get(), GCS_RESULTREADSTR);
     std::u16string rebuilt = rebuilder_.Commit(result, converting ? composition : u"");
+    ended_ = false;
     if (reading.empty()) reading = rebuilt;
     handled = RunCommitHook(window, wParam, lParam, reading, result);
     if (!handled) result_.assign(result.begin(), result.end());
@@ -92,6 +95,10 @@ bool ImeComposition::Observe(HWND window, WPARAM wParam, LPARAM lParam) {
   // ends with WM_IME_ENDCOMPOSITION instead.
   if (!composition.empty()) rebuilder_.Show(composition, converting);
   return handled;
+}
+
+void ImeComposition::EndComposition() {
+  if (std::exchange(ended_, false)) rebuilder_.Show(u"", false);
 }
 
 bool ImeComposition::TakenByLoop(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -105,7 +112,11 @@ bool ImeComposition::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   switch (message) {
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_ENDCOMPOSITION:
-      if (message == WM_IME_ENDCOMPOSITION) rebuilder_.Show(u"", false);
+      // Wine often ends the composition, and starts another, before it commits
+      // the first (measured with ibus-mozc, three runs in four: ..., 感じ, an
+      // empty composition, END, START, an empty composition, the result 感じ,
+      // END); the reading stays until a composition is shown again.
+      if (message == WM_IME_ENDCOMPOSITION) ended_ = true;
       result = insertsResult_ ? DefWindowProcW(window, message, wParam, lParam)
                               : CallWindowProcW(original, window, message, wParam, lParam);
       return true;

@@ -12,7 +12,8 @@
 //    attributes are read wide and shown to the reading rule; any clause marked
 //    as converted (or as the target of conversion), or a character that nobody
 //    types as it stands, means the user converts. WM_IME_ENDCOMPOSITION ends
-//    the composition; an empty composition string does not.
+//    the composition (an empty composition string does not), once the next
+//    composition is shown: a commit after the end still has its reading.
 // 2. WM_IME_COMPOSITION with GCS_RESULTSTR: a commit. The result and its
 //    reading are read wide; an empty reading (Wine never gives one) is rebuilt
 //    from the compositions of step 1. What stays composing in the same message
@@ -42,9 +43,12 @@ class ImeComposition {
 
  private:
   bool Observe(HWND window, WPARAM wParam, LPARAM lParam);
+  // The composition that ended is over: its reading goes.
+  void EndComposition();
 
   bool insertsResult_;
   ReadingRebuilder rebuilder_;
+  bool ended_ = false;  // WM_IME_ENDCOMPOSITION came, and no composition since
   bool taken_ = false;
   bool takenHandled_ = false;
   std::wstring result_;  // to insert in step 3

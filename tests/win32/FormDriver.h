@@ -17,9 +17,7 @@ class FormDriver {
  public:
   FormDriver() : form_(std::make_unique<TForm1>()) {
     form_->Show();
-    SetForegroundWindow(Window());
-    form_->Memo_Input.SetFocus();
-    ProcessPendingMessages();
+    FocusMemo();
   }
   FormDriver(const FormDriver&) = delete;
   FormDriver& operator=(const FormDriver&) = delete;
@@ -29,21 +27,37 @@ class FormDriver {
   }
 
   TForm1& Form() { return *form_; }
+  // Wine activates a window through the X server, whose answers may come late
+  // on a busy machine and take the focus away again; waits until the memo has
+  // held it for a while.
+  void FocusMemo() {
+    int held = 0;
+    for (int tries = 0; tries < 1000 && held < 30; ++tries) {
+      if (GetActiveWindow() == Window() && GetFocus() == Memo()) {
+        ++held;
+      } else {
+        held = 0;
+        SetForegroundWindow(Window());
+        form_->Memo_Input.SetFocus();
+      }
+      ProcessPendingMessages();
+      Sleep(10);
+    }
+  }
   HWND Window() const { return WindowOf(*form_); }
   HWND Memo() const { return WindowOf(form_->Memo_Input); }
 
-  // A key pressed and released on the focused control, through the loop,
-  // which makes its character as the system does.
-  static void Key(UINT virtualKey) {
-    HWND focus = GetFocus();
+  // A key pressed and released on a control (the focused one unless told),
+  // through the loop, which makes its character as the system does.
+  static void Key(UINT virtualKey, HWND control = GetFocus()) {
     UINT scanCode = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
-    PostMessageW(focus, WM_KEYDOWN, virtualKey, 1 | (scanCode << 16));
-    PostMessageW(focus, WM_KEYUP, virtualKey, 1 | (scanCode << 16) | 0xC0000000);
+    PostMessageW(control, WM_KEYDOWN, virtualKey, 1 | (scanCode << 16));
+    PostMessageW(control, WM_KEYUP, virtualKey, 1 | (scanCode << 16) | 0xC0000000);
     ProcessPendingMessages();
   }
-  // Characters typed on the focused control, through the loop.
-  static void Type(const std::wstring& text) {
-    for (wchar_t c : text) PostMessageW(GetFocus(), WM_CHAR, c, 1);
+  // Characters typed on a control (the focused one unless told), through the loop.
+  static void Type(const std::wstring& text, HWND control = GetFocus()) {
+    for (wchar_t c : text) PostMessageW(control, WM_CHAR, c, 1);
     ProcessPendingMessages();
   }
   static void Click(const TButton& button) {

@@ -40,10 +40,12 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
     fs::create_directories(folder_);
   }
   // The dialog makes the folder it saved in the working folder, as it does
-  // by default; the folder can only go once it is that no longer.
+  // by default; the folder can only go once it is that no longer, and not
+  // while the dialog's shell still watches it: then it stays for the system.
   void TearDown() override {
     fs::current_path(workingFolder_);
-    fs::remove_all(folder_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
   }
 
   // Runs one action; returns a description of what went wrong, or "".
@@ -52,20 +54,18 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
     const std::string& argument = action.argument;
     TForm1& form = driver_.Form();
     if (word == "convert" || word == "enter" || word == "backspace" || word == "type") {
-      // A click on a button took the focus; the keys are for the memo.
-      form.Memo_Input.SetFocus();
-      if (GetFocus() != driver_.Memo()) return "the entry memo did not get the focus";
+      // Straight to the memo: a click on a button may have taken the focus.
       if (word == "convert") {
         size_t blank = argument.find(' ');
         if (blank == std::string::npos) return "convert needs a reading and a result";
         SendConversionAsWineDoes(driver_.Memo(), Wide(argument.substr(0, blank)),
                                  Wide(argument.substr(blank + 1)));
       } else if (word == "enter") {
-        FormDriver::Key(VK_RETURN);
+        FormDriver::Key(VK_RETURN, driver_.Memo());
       } else if (word == "backspace") {
-        FormDriver::Key(VK_BACK);
+        FormDriver::Key(VK_BACK, driver_.Memo());
       } else {
-        FormDriver::Type(Wide(argument));
+        FormDriver::Type(Wide(argument), driver_.Memo());
       }
     } else if (word == "set") {
       size_t blank = argument.find(' ');

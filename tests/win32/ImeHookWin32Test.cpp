@@ -142,13 +142,23 @@ TEST_F(Hook, ReadingsWhereTheInputMethodGivesNone) {
 // Wine 8 with ibus-mozc through XIM, as measured for k a n j i Space Return:
 // every update ATTR_INPUT, the candidate too, an empty composition before the
 // commit, no reading, and all of it sent to the window, none posted.
-TEST_F(Hook, ConversionAsWineSendsItIsReadAsTyped) {
+class WineConversion : public Hook, public testing::WithParamInterface<bool> {};
+
+TEST_P(WineConversion, IsReadAsTyped) {
   HWND memo = driver_.Memo();
   SendMessageW(memo, WM_IME_STARTCOMPOSITION, 0, 0);
   for (const wchar_t* shown : {L"\uFF4B", L"\u304B", L"\u304B\uFF4E", L"\u304B\u3093\uFF4A",
                                L"\u304B\u3093\u3058", L"\u611F\u3058", L""}) {
     std::wstring composing = shown;
     SendComposition(memo, {composing, Input(composing.size()), {}, {}});
+  }
+  // The end comes after the commit or, more often, before it, and a new
+  // composition starts with nothing in it.
+  bool endFirst = GetParam();
+  if (endFirst) {
+    SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
+    SendMessageW(memo, WM_IME_STARTCOMPOSITION, 0, 0);
+    SendComposition(memo, {});
   }
   SendComposition(memo, {{}, {}, L"\u611F\u3058", {}});
   SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
@@ -157,6 +167,20 @@ TEST_F(Hook, ConversionAsWineSendsItIsReadAsTyped) {
   const std::string arrows = "\x81\xA9\x81\xA9\x81\xA9";
   EXPECT_EQ(Log(), (std::vector<Entry>{{kanji + arrows + result, "3", kanji, result}}));
   EXPECT_EQ(form().Memo_Input.Text(), result);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndingAfterOrBeforeTheCommit, WineConversion, testing::Bool());
+
+// A composition that ended without a commit leaves no reading to the next.
+TEST_F(Hook, CancelledCompositionLeavesNoReading) {
+  HWND memo = driver_.Memo();
+  SendTyping(memo, L"\u304B\u306A");
+  SendComposition(memo, {});
+  SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
+  SendTyping(memo, L"\uFF01");
+  SendComposition(memo, {{}, {}, L"\uFF01", {}});
+  ASSERT_EQ(Log().size(), 1u);
+  EXPECT_EQ(Log()[0].reading, "\x81\x49");  // ！, not かな
 }
 
 TEST_F(Hook, ComposingChangesNeitherTheMemoNorTheLog) {

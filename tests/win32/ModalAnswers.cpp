@@ -15,7 +15,14 @@ struct Answering {
   std::vector<ShownBox> boxes;
   // A box stays until its own loop takes the end; it is answered once.
   std::vector<HWND> answered;
+  // The save dialog is answered once it has stood for a tick, and again
+  // should it still stand a while later: on a busy machine it may not have
+  // taken the first answer.
+  int dialogTicks = 0;
 };
+
+constexpr int kTicksBeforeAnswer = 2;
+constexpr int kTicksBeforeAnsweringAgain = 50;
 Answering* answering = nullptr;
 
 std::wstring TextOf(HWND window) {
@@ -61,10 +68,16 @@ ShownBox Describe(HWND box) {
 void Answer(HWND dialog) {
   if (HWND name = NameField(dialog)) {
     SaveDialogAnswer* answer = answering->saveDialog;
-    if (answer == nullptr || answer->opened) return;  // answered already, closing
+    if (answer == nullptr) return;
+    int ticks = ++answering->dialogTicks;
+    if (ticks < kTicksBeforeAnswer || (answer->opened && ticks % kTicksBeforeAnsweringAgain != 0)) {
+      return;
+    }
+    if (!answer->opened) {
+      answer->offeredName = TextOf(name);
+      answer->title = TextOf(dialog);
+    }
     answer->opened = true;
-    answer->offeredName = TextOf(name);
-    answer->title = TextOf(dialog);
     if (answer->fileName) {
       SetWindowTextW(name, answer->fileName->c_str());
       PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
@@ -98,7 +111,7 @@ void CALLBACK AnswerModals(HWND, UINT, UINT_PTR, DWORD) {
 
 std::vector<ShownBox> RunAnsweringModals(const std::function<void()>& action,
                                          SaveDialogAnswer* saveDialog) {
-  Answering state{saveDialog, {}};
+  Answering state{saveDialog, {}, {}, 0};
   answering = &state;
   UINT_PTR timer = SetTimer(nullptr, 0, 10, AnswerModals);
   action();

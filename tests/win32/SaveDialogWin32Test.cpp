@@ -19,17 +19,22 @@ namespace fs = std::filesystem;
 class Saving : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / "quillreel-saving";
+    // A folder for each test: ctest runs them side by side.
+    folder_ =
+        fs::temp_directory_path() /
+        ("quillreel-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     // A page to save: the empty log gives the page opening and closing.
     FormDriver::Click(driver_.Form().Button_Preview);
   }
   // The dialog makes the folder it saved in the working folder, as it does
-  // by default; the folder can only go once it is that no longer.
+  // by default; the folder can only go once it is that no longer, and not
+  // while the dialog's shell still watches it: then it stays for the system.
   void TearDown() override {
     fs::current_path(workingFolder_);
-    fs::remove_all(folder_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
   }
 
   std::vector<ShownBox> Save(SaveDialogAnswer& answer) {
