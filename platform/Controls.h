@@ -69,14 +69,15 @@ class TButton : public TWinControl {
 class TMemo : public TWinControl {
  public:
   TMemo(TWinControl& parent, const std::string& name);
-  // The text with each line break as CR LF.
+  // The text as CP932 bytes, each line break as CR LF.
   std::string Text() const;
+  // The number of lines of Text() by the work-list rule: a final empty line is not counted.
+  int32_t Count() const;
+  // Line i of Text() as CP932 bytes without its line break; "" outside the lines.
+  std::string Get(int32_t i) const;
   // Byte offset in Text() of the lower end of the selection, or of the caret.
   int32_t SelStart() const;
-  // The number of lines by the work list's rule: "" 0, "a" 1, "a\r\n" 1, "a\r\nb" 2.
-  int32_t Count() const;
-  // Line i of Text(), "" outside the lines.
-  std::string Get(int32_t i) const;
-  // Runs once for every change of the text; composing is not a change.
+  // Runs once for every change of the text by the user, also one that leaves it as it was;
+  // composing, caret moves and selection changes are not changes.
   TNotifyEvent OnChange;
 };
