@@ -1,7 +1,9 @@
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/StringMapping.h"
@@ -32,15 +34,15 @@ bool IsTrailByte(unsigned char byte) {
   return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
 }
 
-void AppendCharacterReference(uint32_t codePoint, std::string& out) {
-  char reference[16];
-  int length = std::snprintf(reference, sizeof reference, "&#x%X;", codePoint);
-  out.append(reference, static_cast<size_t>(length));
+// Writes "&#xHEX;" and returns its length.
+size_t CharacterReference(uint32_t codePoint, char (&reference)[16]) {
+  return static_cast<size_t>(std::snprintf(reference, sizeof reference, "&#x%X;", codePoint));
 }
 
-// What each character is in CP932, asked of the system's table once per
-// character. Bytes count only when they read back as the same character: a
-// table's best guess (¥ as "\") would lose the character, a reference keeps it.
+// What each UTF-16 unit is in CP932, asked of the system's table once per
+// character: ASCII is its own byte and a surrogate is never CP932. Bytes count
+// only when they read back as the same character: a table's best guess (¥ as
+// "\") would lose the character, a reference keeps it.
 class EncodingTable {
  public:
   // Length << 16 | the bytes, the first in the high half; or kNone.
@@ -52,6 +54,8 @@ class EncodingTable {
 
  private:
   uint32_t LookUp(char16_t character) {
+    if (character < 0x80) return entries_[character] = 1u << 16 | character;
+    if (IsSurrogate(character)) return entries_[character] = kNone;
     char16_t windowsForm = WindowsFormOf(character);
     Cp932Code code = SystemCp932Of(windowsForm);
     uint32_t entry = kNone;
@@ -97,34 +101,31 @@ Table& TheTable() {
 
 }  // namespace
 
+// The output is sized for two bytes a character and grows only for references.
 std::string Cp932FromUtf16(std::u16string_view text) {
   EncodingTable& table = TheTable<EncodingTable>();
-  std::string out;
-  out.reserve(text.size() * 2);
+  std::string out(text.size() * 2, '\0');
+  size_t used = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     char16_t unit = text[i];
-    if (unit < 0x80) {
-      out.push_back(static_cast<char>(unit));
-      continue;
-    }
-    if (IsSurrogate(unit)) {
-      if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-        uint32_t codePoint = 0x10000 + ((unit - 0xD800u) << 10) + (text[i + 1] - 0xDC00u);
-        AppendCharacterReference(codePoint, out);
-        ++i;
-      } else {
-        AppendCharacterReference(unit, out);
-      }
-      continue;
-    }
     uint32_t entry = table.Of(unit);
-    if (entry == EncodingTable::kNone) {
-      AppendCharacterReference(unit, out);
+    if (entry != EncodingTable::kNone) {
+      if (entry >> 16 == 2) out[used++] = static_cast<char>(entry >> 8);
+      out[used++] = static_cast<char>(entry);
       continue;
     }
-    if (entry >> 16 == 2) out.push_back(static_cast<char>(entry >> 8));
-    out.push_back(static_cast<char>(entry));
+    uint32_t codePoint = unit;
+    if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      codePoint = 0x10000 + ((unit - 0xD800u) << 10) + (text[++i] - 0xDC00u);
+    }
+    char reference[16];
+    size_t length = CharacterReference(codePoint, reference);
+    size_t needed = used + length + 2 * (text.size() - i - 1);
+    if (needed > out.size()) out.resize(std::max(needed, out.size() * 2));
+    std::memcpy(&out[used], reference, length);
+    used += length;
   }
+  out.resize(used);
   return out;
 }
 
@@ -133,28 +134,29 @@ std::string Cp932FromUtf16(std::u16string_view text) {
 // U+FFFD of its own, and the next byte starts a character again.
 std::u16string Utf16FromCp932(std::string_view bytes) {
   DecodingTable& table = TheTable<DecodingTable>();
-  std::u16string out;
-  out.reserve(bytes.size());
+  std::u16string out(bytes.size(), u'\0');
+  size_t used = 0;
   size_t i = 0;
   while (i < bytes.size()) {
     auto byte = static_cast<unsigned char>(bytes[i]);
     if (byte < 0x80) {
-      out.push_back(byte);
+      out[used++] = byte;
       ++i;
       continue;
     }
     size_t length = 1;
     if (IsDBCSLeadByte(byte)) {
       if (i + 1 == bytes.size() || !IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
-        out.push_back(u'\uFFFD');
+        out[used++] = u'\uFFFD';
         ++i;
         continue;
       }
       length = 2;
     }
     uint32_t entry = table.Of(bytes.substr(i, length));
-    out.push_back(entry == DecodingTable::kNone ? u'\uFFFD' : static_cast<char16_t>(entry));
+    out[used++] = entry == DecodingTable::kNone ? u'\uFFFD' : static_cast<char16_t>(entry);
     i += length;
   }
+  out.resize(used);
   return out;
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Windows' table gives five single bytes characters of their own, where ICU's
-// has none: 80 is U+0080, and A0, FD, FE, FF are U+F8F0 to U+F8F3.
+// Five single bytes that Windows' table reads as characters and ICU's does
+// not: 80 is U+0080, and A0, FD, FE, FF are U+F8F0 to U+F8F3.
 constexpr char16_t kWindowsSingleBytes[][2] = {
     {0x80, u'\u0080'}, {0xA0, u'\uF8F0'}, {0xFD, u'\uF8F1'}, {0xFE, u'\uF8F2'}, {0xFF, u'\uF8F3'}};
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr UINT kCp932 = 932;
 
-// Every Windows since Vista has the table; an older one may lack it.
+// Windows before Vista could be installed without the East Asian code pages.
 void RequireTable() {
   static const bool installed = IsValidCodePage(kCp932) != 0;
   if (!installed) throw std::runtime_error("CP932 converter unavailable");

@@ -54,6 +54,19 @@ TEST(Cp932Encoding, ReferenceIsNineBytesForAnEmoji) {
   EXPECT_EQ(Cp932FromUtf8("\xF0\x9F\x98\x80"), "&#x1F600;");
 }
 
+// References outgrow two bytes a character many times over.
+TEST(Cp932Encoding, LongRunsOfReferences) {
+  std::u16string text = u"か";
+  std::string bytes = "\x82\xA9";
+  for (int i = 0; i < 300; ++i) {
+    text += i % 3 == 0 ? u"😀" : u"é";
+    bytes += i % 3 == 0 ? "&#x1F600;" : "&#xE9;";
+  }
+  text += u"き";
+  bytes += "\x82\xAB";
+  EXPECT_EQ(Cp932FromUtf16(text), bytes);
+}
+
 struct DecodingCase {
   const char* name;
   std::string bytes;
