@@ -15,7 +15,7 @@ expected=$(realpath "${2:?usage: $0 QUILLREEL_EXE EXPECTED_PAGE}")
 readonly settle=0.2 # seconds after every key
 source "$(dirname "$0")/wine_desktop.sh"
 
-workdir=$(mktemp -d "${TMPDIR:-/tmp}/quillreel-wine.XXXXXX")
+workdir=$(mktemp -d -t quillreel-wine.XXXXXX)
 cleanup() {
   local status=$?
   [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null

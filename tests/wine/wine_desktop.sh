@@ -2,7 +2,7 @@
 # display and a Wine prefix ready for the program.
 #
 #   wine_display_start FOLDER   starts Xvfb and exports its DISPLAY
-#   wine_prefix_start FOLDER    exports WINEPREFIX (kept when set) and Wine's
+#   wine_prefix_start FOLDER    exports WINEPREFIX (in FOLDER) and Wine's
 #                               settings, and makes the prefix ready
 #   wine_desktop_stop           stops the X server and the Wine server
 #
@@ -42,7 +42,8 @@ wine_prefix_start() {
     wine_desktop_fail "the locale ja_JP.UTF-8 is not generated"
   export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
   export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
-  export WINEPREFIX=${WINEPREFIX:-$folder/prefix}
+  # A prefix of its own, whose server wine_desktop_stop ends.
+  export WINEPREFIX=$folder/prefix
   wineboot -i >"$folder/wineboot.log" 2>&1 || wine_desktop_fail "wineboot failed"
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
     wine_desktop_fail "cannot set Managed=N"

@@ -9,7 +9,7 @@ set -euo pipefail
 wine_env=$1
 prefix=$2
 shift 2
-folder=$(mktemp -d "${TMPDIR:-/tmp}/quillreel-display.XXXXXX")
+folder=$(mktemp -d -t quillreel-display.XXXXXX)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" \
   >"$folder/xvfb.log" 2>&1 &
 xvfb=$!
