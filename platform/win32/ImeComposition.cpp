@@ -97,6 +97,21 @@ bool ImeComposition::Observe(HWND window, WPARAM wParam, LPARAM lParam) {
   return handled;
 }
 
+// The input method's own window shows the composition where the edit's caret
+// stands, in the edit's font, as if the edit showed it itself.
+void ImeComposition::PlaceAtCaret(HWND window) {
+  ScopedInputContext context(window);
+  COMPOSITIONFORM form{};
+  form.dwStyle = CFS_POINT;
+  GetCaretPos(&form.ptCurrentPos);
+  ImmSetCompositionWindow(context.Get(), &form);
+  LOGFONTW font{};
+  auto handle = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+  if (handle != nullptr && GetObjectW(handle, sizeof(font), &font) != 0) {
+    ImmSetCompositionFontW(context.Get(), &font);
+  }
+}
+
 void ImeComposition::EndComposition() {
   if (std::exchange(ended_, false)) rebuilder_.Show(u"", false);
 }
@@ -117,6 +132,7 @@ bool ImeComposition::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       // empty composition, END, START, an empty composition, the result 感じ,
       // END); the reading stays until a composition is shown again.
       if (message == WM_IME_ENDCOMPOSITION) ended_ = true;
+      if (message == WM_IME_STARTCOMPOSITION && insertsResult_) PlaceAtCaret(window);
       result = insertsResult_ ? DefWindowProcW(window, message, wParam, lParam)
                               : CallWindowProcW(original, window, message, wParam, lParam);
       return true;

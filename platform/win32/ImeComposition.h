@@ -23,7 +23,8 @@
 // 3. Then an edit inserts the result in one change. The edit itself never sees
 //    the composition messages: it would show the composition inline as changes
 //    of its text (Wine's does); the system's default handling shows it in the
-//    input method's own window instead. Other controls handle them as usual.
+//    input method's own window instead, placed at the edit's caret in the
+//    edit's font. Other controls handle them as usual.
 //
 // A commit that the message loop took from the queue has had steps 1 and 2
 // there (TakenByLoop); its dispatch only does step 3.
@@ -43,6 +44,7 @@ class ImeComposition {
 
  private:
   bool Observe(HWND window, WPARAM wParam, LPARAM lParam);
+  void PlaceAtCaret(HWND window);
   // The composition that ended is over: its reading goes.
   void EndComposition();
 

@@ -183,6 +183,25 @@ TEST_F(Hook, CancelledCompositionLeavesNoReading) {
   EXPECT_EQ(Log()[0].reading, "\x81\x49");  // ！, not かな
 }
 
+TEST_F(Hook, CompositionIsShownAtTheMemosCaretInItsFont) {
+  FormDriver::Type(L"ab", driver_.Memo());
+  SendMessageW(driver_.Memo(), WM_IME_STARTCOMPOSITION, 0, 0);
+  POINT caret{};
+  ASSERT_TRUE(GetCaretPos(&caret));
+  HIMC context = ImmGetContext(driver_.Memo());
+  COMPOSITIONFORM form{};
+  LOGFONTW font{};
+  EXPECT_TRUE(ImmGetCompositionWindow(context, &form));
+  EXPECT_TRUE(ImmGetCompositionFontW(context, &font));
+  ImmReleaseContext(driver_.Memo(), context);
+  EXPECT_EQ(form.dwStyle, static_cast<DWORD>(CFS_POINT));
+  EXPECT_EQ(form.ptCurrentPos.x, caret.x);
+  EXPECT_EQ(form.ptCurrentPos.y, caret.y);
+  EXPECT_GT(caret.x, 0);
+  EXPECT_EQ(font.lfHeight, -12);
+  EXPECT_EQ(std::wstring(font.lfFaceName), L"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
+}
+
 TEST_F(Hook, ComposingChangesNeitherTheMemoNorTheLog) {
   SendTyping(driver_.Memo(), L"\u304B\u3093\u3058");
   SendComposition(driver_.Memo(), {L"\u6F22\u5B57", Converted(2), {}, {}});
