@@ -12,7 +12,7 @@ build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic librsvg2-bin)
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
   ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick
-  clang libfuzzer-14-dev)
+  clang libfuzzer-14-dev g++-mingw-w64-i686 wine wine32:i386 locales fonts-ipafont)
 # dpkg-shlibdeps computes the package's dependencies from the files that "file"
 # finds to be programs.
 package_packages=(dpkg-dev file)
@@ -37,14 +37,31 @@ done
 if ((${#missing[@]})); then
   if ((EUID == 0)); then
     export DEBIAN_FRONTEND=noninteractive
+    # Wine's 32-bit loader comes from the i386 archive, known only once added.
+    if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+      dpkg --add-architecture i386
+    fi
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
   else
     echo "Quillreel needs these Debian packages; install them with:" >&2
+    [[ " ${missing[*]} " == *":i386 "* ]] && echo "  sudo dpkg --add-architecture i386 && sudo apt-get update" >&2
     echo "  sudo apt-get install ${missing[*]}" >&2
     exit 1
   fi
 fi
+
+# The Windows tests run under Wine in the Japanese locale too.
+ensure_japanese_locale() {
+  locale -a | grep -qix 'ja_JP.utf8' && return
+  if ((EUID == 0)); then
+    localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+  else
+    echo "The Windows tests need the ja_JP.UTF-8 locale; make it with:" >&2
+    echo "  sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8" >&2
+    exit 1
+  fi
+}
 
 configure_and_build() {
   local folder=$1
@@ -75,6 +92,10 @@ case $mode in
       (cd tests/browser && npm ci --no-audit --no-fund --silent)
     fi
     ctest --test-dir build --output-on-failure --no-tests=error
+    # The same tests that need no toolkit, built for Windows and run under Wine.
+    ensure_japanese_locale
+    configure_and_build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
+    ctest --test-dir build-win32 --output-on-failure --no-tests=error -j"$(nproc)"
     ;;
   sanitize)
     # Each compiler's sanitizers catch faults that the other's miss.

@@ -8,6 +8,7 @@
 // Encoding never loses a character: one that CP932 cannot hold becomes a
 // hexadecimal HTML character reference (U+1F600 => "&#x1F600;"), so a saved
 // page still shows it. Decoding turns bytes that are not CP932 into U+FFFD.
+// Both directions follow Windows' own table of CP932 on every system.
 
 std::string Cp932FromUtf16(std::u16string_view text);
 std::u16string Utf16FromCp932(std::string_view bytes);

@@ -8,4 +8,5 @@
 // bytes are stored: a failed write leaves the previous file as it was.
 // Raises EFCreateError when the file cannot be created and EWriteError when
 // fewer bytes were stored than given.
+// On Windows the name is the UTF-8 of the system's UTF-16 name (win32/FileName.h).
 void WriteFileReplacing(const std::string& fileName, std::string_view bytes);

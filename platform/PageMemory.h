@@ -4,7 +4,8 @@
 
 // Memory of its own for an array that grows large. It grows by moving its
 // pages, never by copying them, so a growing document never needs its old and
-// new copies resident at once.
+// new copies resident at once. Windows cannot move pages: there a block grows
+// in place while the address range after it is free, and is copied otherwise.
 //
 // Most of the cost of writing a fresh document is the system's page faults;
 // large pages make them cheap, but a large page that is only begun counts

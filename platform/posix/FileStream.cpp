@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/CodePage.h"
-#include "platform/SysUtils.h"
+#include "platform/common/FileErrors.h"
 
 // Saving replaces the file whole or not at all where the folder lets us:
 // the bytes go into an unnamed file in the target's folder, which gets a name
@@ -21,17 +21,8 @@
 
 namespace {
 
-// "ファイル %s を作成できません"
 EFCreateError CannotCreate(const std::string& fileName) {
-  return EFCreateError("\x83\x74\x83\x40\x83\x43\x83\x8B\x20" + Cp932FromUtf8(fileName) +
-                       "\x20\x82\xF0\x8D\xEC\x90\xAC\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1");
-}
-
-// "ストリームへの書き込みエラー"
-EWriteError WriteFailed() {
-  return EWriteError(
-      "\x83\x58\x83\x67\x83\x8A\x81\x5B\x83\x80\x82\xD6\x82\xCC\x8F\x91\x82\xAB\x8D\x9E\x82\xDD"
-      "\x83\x47\x83\x89\x81\x5B");
+  return CannotCreateFile(Cp932FromUtf8(fileName));
 }
 
 // Closes the descriptor on every way out.
@@ -150,7 +141,7 @@ bool SyncFolder(const std::string& folder) {
 void WriteInPlace(FileDescriptor& fd, const std::string& fileName, std::string_view bytes) {
   if (ftruncate(fd.get(), 0) != 0) throw CannotCreate(fileName);
   bool stored = WriteAll(fd.get(), bytes) && fsync(fd.get()) == 0;
-  if (!fd.Close() || !stored) throw WriteFailed();
+  if (!fd.Close() || !stored) throw WriteStoppedShort();
 }
 
 // Fills the replacement, then gives it the target's name.
@@ -162,9 +153,9 @@ void StoreReplacement(FileDescriptor& fd, const std::string& named, const std::s
                                             : rename(named.c_str(), target.c_str()) == 0);
   if (!named.empty() && !published) unlink(named.c_str());
   bool closed = fd.Close();
-  if (!stored || (published && !closed)) throw WriteFailed();
+  if (!stored || (published && !closed)) throw WriteStoppedShort();
   if (!published) throw CannotCreate(fileName);
-  if (!SyncFolder(folder)) throw WriteFailed();
+  if (!SyncFolder(folder)) throw WriteStoppedShort();
 }
 
 }  // namespace

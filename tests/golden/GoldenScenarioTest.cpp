@@ -1,18 +1,6 @@
-// Replays each scenario of this folder through the real main form and compares
-// the page that Save writes with the scenario's expected page, byte for byte.
-//
-// A scenario is one action a line; blank lines and lines starting with "#" are
-// skipped. The actions:
-//   convert READING RESULT   an input-method composition in the entry memo
-//   enter | backspace        that key in the entry memo
-//   type TEXT                ASCII keys in the entry memo, the rest of the line
-//   set loop TEXT            the Loop field's text, the rest of the line after
-//   set lines TEXT           one blank (so " 5" keeps its blank; may be empty)
-//   preview                  click Preview
-//   save                     click Save, answer the dialog, compare the file
-//                            with NAME.expected.html
-//   expect-error TEXT        the action before showed exactly this error box;
-//                            any box that no expect-error claims fails the run
+// Replays each scenario of this folder (see ScenarioFile.h) through the real
+// main form and compares the page that Save writes with the scenario's
+// expected page, byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -23,18 +11,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Form1.h"
-#include "platform/CodePage.h"
+#include "tests/golden/ScenarioFile.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/ModalAnswers.h"
 
@@ -44,64 +27,7 @@ namespace fs = std::filesystem;
 
 const fs::path kScenarioFolder = QUILLREEL_GOLDEN_DIR;
 
-struct Action {
-  int line;
-  std::string keyword;
-  std::string argument;  // everything after the keyword and one blank
-};
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<Action> ParseScenario(const std::string& text) {
-  std::vector<Action> actions;
-  std::istringstream in(text);
-  std::string raw;
-  for (int line = 1; std::getline(in, raw); ++line) {
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    size_t start = raw.find_first_not_of(' ');
-    if (start == std::string::npos || raw[start] == '#') continue;
-    size_t blank = raw.find(' ', start);
-    Action action{line, raw.substr(start, blank - start), ""};
-    if (blank != std::string::npos) action.argument = raw.substr(blank + 1);
-    actions.push_back(action);
-  }
-  return actions;
-}
-
-// One document line as readable text for failure messages: CP932 shown as
-// UTF-8, an LF byte inside the line made visible.
-std::string Readable(const std::string& cp932) {
-  std::string text = Utf8FromCp932(cp932);
-  for (size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, "<LF>");
-  return text;
-}
-
-std::vector<std::string> SplitAtCrLf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t from = 0;
-  for (size_t at; (at = bytes.find("\r\n", from)) != std::string::npos; from = at + 2) {
-    lines.push_back(bytes.substr(from, at - from));
-  }
-  if (from < bytes.size()) lines.push_back(bytes.substr(from));
-  return lines;
-}
-
-// The first line where the two pages part, both sides shown.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-  std::vector<std::string> want = SplitAtCrLf(expected), got = SplitAtCrLf(actual);
-  size_t i = 0;
-  while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
-  std::ostringstream out;
-  out << "the pages part at document line " << i + 1 << " (expected " << want.size()
-      << " lines, saved " << got.size()
-      << ")\n  expected: " << (i < want.size() ? Readable(want[i]) : "<no line>")
-      << "\n  saved:    " << (i < got.size() ? Readable(got[i]) : "<no line>");
-  if (want.size() == got.size() && i == want.size()) out << "\n  (only the final line end differs)";
-  return out.str();
-}
+using Action = ScenarioAction;
 
 class GoldenScenario : public FormFixtureOn<testing::TestWithParam<std::string>> {
  protected:
@@ -228,23 +154,9 @@ TEST_P(GoldenScenario, SavedPageMatches) {
   EXPECT_TRUE(saved) << file << " never saves, so its expected page is never compared";
 }
 
-std::vector<std::string> ScenarioNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kScenarioFolder)) {
-    if (entry.path().extension() == ".scenario") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Golden, GoldenScenario, testing::ValuesIn(ScenarioNames()),
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenScenario, testing::ValuesIn(ScenarioNames(kScenarioFolder)),
                          [](const testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
-                           std::replace_if(
-                               name.begin(), name.end(),
-                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                               '_');
-                           return name;
+                           return TestNameOf(info.param);
                          });
 
 }  // namespace

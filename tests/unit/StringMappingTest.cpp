@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <unicode/unorm2.h>
-
 #include <string>
 
 #include "platform/CodePage.h"
 #include "platform/StringMapping.h"
+#include "tests/unit/Nfkc.h"
 
 namespace {
 
 // The compatibility composition of a half-width piece, as an independent
 // account of what its full-width form must be.
-std::string Nfkc(const std::string& cp932) {
-  std::u16string text = Utf16FromCp932(cp932);
-  UErrorCode status = U_ZERO_ERROR;
-  const UNormalizer2* nfkc = unorm2_getNFKCInstance(&status);
-  char16_t out[8];
-  int32_t length = unorm2_normalize(nfkc, reinterpret_cast<const UChar*>(text.data()),
-                                    static_cast<int32_t>(text.size()),
-                                    reinterpret_cast<UChar*>(out), 8, &status);
-  EXPECT_TRUE(U_SUCCESS(status));
-  return Cp932FromUtf16(std::u16string_view(out, static_cast<size_t>(length)));
+std::string NfkcOfCp932(const std::string& cp932) {
+  return Cp932FromUtf16(Nfkc(Utf16FromCp932(cp932)));
 }
 
 std::string Byte(int b) { return std::string(1, static_cast<char>(b)); }
@@ -28,7 +19,7 @@ std::string Byte(int b) { return std::string(1, static_cast<char>(b)); }
 TEST(MapToFullWidth, EachHalfWidthByteGivesItsFullWidthCharacter) {
   for (int b = 0xA1; b <= 0xDD; ++b) {
     std::string fullWidth = MapToFullWidth(Byte(b));
-    EXPECT_EQ(fullWidth, Nfkc(Byte(b))) << std::hex << b;
+    EXPECT_EQ(fullWidth, NfkcOfCp932(Byte(b))) << std::hex << b;
     EXPECT_EQ(fullWidth.size(), 2u) << std::hex << b;
   }
   // Alone, the marks are the spacing ゛ and ゜: the combining ones have no CP932 bytes.
@@ -41,7 +32,7 @@ TEST(MapToFullWidth, PairsCombineWhereCp932HasTheLetter) {
   for (int letter = 0xA1; letter <= 0xDF; ++letter) {
     for (int mark : {0xDE, 0xDF}) {
       std::string pair = Byte(letter) + Byte(mark);
-      std::string composed = Nfkc(pair);
+      std::string composed = NfkcOfCp932(pair);
       bool oneLetter = composed.size() == 2;
       std::string expected =
           oneLetter ? composed : MapToFullWidth(Byte(letter)) + MapToFullWidth(Byte(mark));

@@ -1,0 +1,247 @@
+// The application-wide hook and the input method on the Windows backend:
+// commits injected into the real input context, sent as Windows IMEs and
+// Wine do it or posted through the message loop, and what the recording log
+// and the hook then hold.
+
+#include "platform/win32/Win32Api.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/FormAccess.h"
+#include "tests/win32/FormDriver.h"
+
+namespace {
+
+std::vector<BYTE> Input(size_t length) { return std::vector<BYTE>(length, ATTR_INPUT); }
+std::vector<BYTE> Converted(size_t length) {
+  return std::vector<BYTE>(length, ATTR_TARGET_CONVERTED);
+}
+
+struct Entry {
+  std::string summary, code, reading, result;
+  bool operator==(const Entry& other) const {
+    return summary == other.summary && code == other.code && reading == other.reading &&
+           result == other.result;
+  }
+};
+
+void PrintTo(const Entry& entry, std::ostream* out) {
+  *out << "{" << testing::PrintToString(entry.summary) << ", " << testing::PrintToString(entry.code)
+       << ", " << testing::PrintToString(entry.reading) << ", "
+       << testing::PrintToString(entry.result) << "}";
+}
+
+// かん, 漢 and the arrows, in CP932.
+const std::string kKan = "\x82\xA9\x82\xF1";
+const std::string kKanji = "\x8A\xBF";
+const std::string kArrows2 = "\x81\xA9\x81\xA9";
+
+class Hook : public testing::Test {
+ protected:
+  // Every message that reaches the form's hook, by id, before the form's own.
+  void SetUp() override {
+    formHook_ = Application->OnMessage;
+    Application->OnMessage = [this](TMsg& msg, bool& handled) {
+      seen_.push_back(msg.message);
+      formHook_(msg, handled);
+    };
+  }
+  void TearDown() override { Application->OnMessage = formHook_; }
+
+  TForm1& form() { return driver_.Form(); }
+  std::vector<Entry> Log() {
+    std::vector<Entry> entries;
+    TForm1& f = form();
+    for (int32_t k = 0; k < f.Memo_Code.Count(); ++k) {
+      entries.push_back(
+          {f.Memo_Analysed.Get(k), f.Memo_Code.Get(k), f.Memo_Type.Get(k), f.Memo_Letters.Get(k)});
+    }
+    return entries;
+  }
+  size_t Seen(uint32_t id) const {
+    return static_cast<size_t>(std::count(seen_.begin(), seen_.end(), id));
+  }
+
+  FormDriver driver_;
+  TMessageEvent formHook_;
+  std::vector<uint32_t> seen_;
+};
+
+// A Windows IME gives the reading, here in half-width katakana (ｶﾝ).
+const Composition kCommitWithReading{{}, {}, L"\u6F22", L"\uFF76\uFF9D"};
+
+TEST_F(Hook, SentCommitIsRecordedOnceBeforeTheMemoInsertsIt) {
+  SendComposition(driver_.Memo(), kCommitWithReading);
+  EXPECT_EQ(Log(), (std::vector<Entry>{{kKan + kArrows2 + kKanji, "2", kKan, kKanji}}));
+  EXPECT_EQ(Seen(WM_IME_COMPOSITION), 1u);
+  EXPECT_EQ(form().Memo_Input.Text(), kKanji);
+  // Re-synced to the memo still empty (0, 0); then 漢 matched no rule.
+  EXPECT_EQ(form().Caption(), "1, 1, 1  0, 0, 0");
+}
+
+TEST_F(Hook, PostedCommitPassesTheLoopOnce) {
+  PostComposition(driver_.Memo(), kCommitWithReading);
+  ASSERT_TRUE(ProcessPendingMessages());
+  EXPECT_EQ(Log(), (std::vector<Entry>{{kKan + kArrows2 + kKanji, "2", kKan, kKanji}}));
+  EXPECT_EQ(Seen(WM_IME_COMPOSITION), 1u);
+  EXPECT_EQ(Seen(kSystemImeComposition), 0u);
+  EXPECT_EQ(form().Memo_Input.Text(), kKanji);
+  EXPECT_EQ(form().Caption(), "1, 1, 1  0, 0, 0");
+}
+
+// What stays composing after a commit in the same message: the rest of the
+// composition while it is converted, else the start of the next one.
+TEST_F(Hook, ReadingsWhereTheInputMethodGivesNone) {
+  struct Row {
+    const char* name;
+    std::vector<Composition> sent;  // each with ATTR_INPUT unless converting
+    std::vector<std::string> readings;
+  };
+  const std::string kyouha = "\x82\xAB\x82\xE5\x82\xA4\x82\xCD";           // きょうは
+  const std::string iitenki = "\x82\xA2\x82\xA2\x82\xC4\x82\xF1\x82\xAB";  // いいてんき
+  const Row rows[] = {
+      {"typed, converted, committed",
+       {{L"\u304B", Input(1), {}, {}},
+        {L"\u304B\uFF4E", Input(2), {}, {}},
+        {L"\u7F36", Converted(1), {}, {}},
+        {{}, {}, L"\u7F36", {}}},
+       {kKan}},
+      {"committed by typing on",
+       {{L"\u304B\u3093", Input(2), {}, {}},
+        {L"\u7F36", Converted(1), {}, {}},
+        {L"\uFF4B", Input(1), L"\u7F36", {}},
+        {L"\u304B", Input(1), {}, {}},
+        {{}, {}, L"\u304B", {}}},
+       {kKan, "\x82\xA9"}},
+      {"committed in two parts",
+       {{L"\u304D\u3087\u3046\u306F\u3044\u3044\u3066\u3093\u304D", Input(9), {}, {}},
+        {L"\u4ECA\u65E5\u306F\u3044\u3044\u5929\u6C17", Converted(7), {}, {}},
+        {L"\u3044\u3044\u5929\u6C17", Converted(4), L"\u4ECA\u65E5\u306F", {}},
+        {{}, {}, L"\u3044\u3044\u5929\u6C17", {}}},
+       {kyouha, iitenki}},
+      {"a reading given wins",
+       {{L"\u304B", Input(1), {}, {}}, {{}, {}, L"\u6F22", L"\u304B\u3093"}},
+       {kKan}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FormDriver driver;
+    for (const Composition& composition : row.sent) SendComposition(driver.Memo(), composition);
+    std::vector<std::string> readings;
+    for (int32_t k = 0; k < driver.Form().Memo_Type.Count(); ++k) {
+      readings.push_back(driver.Form().Memo_Type.Get(k));
+    }
+    EXPECT_EQ(readings, row.readings);
+    EXPECT_EQ(driver.Form().Memo_Code.Count(), static_cast<int32_t>(row.readings.size()));
+  }
+}
+
+// Wine 8 with ibus-mozc through XIM, as measured for k a n j i Space Return:
+// every update ATTR_INPUT, the candidate too, an empty composition before the
+// commit, no reading, and all of it sent to the window, none posted.
+class WineConversion : public Hook, public testing::WithParamInterface<bool> {};
+
+TEST_P(WineConversion, IsReadAsTyped) {
+  HWND memo = driver_.Memo();
+  SendMessageW(memo, WM_IME_STARTCOMPOSITION, 0, 0);
+  for (const wchar_t* shown : {L"\uFF4B", L"\u304B", L"\u304B\uFF4E", L"\u304B\u3093\uFF4A",
+                               L"\u304B\u3093\u3058", L"\u611F\u3058", L""}) {
+    std::wstring composing = shown;
+    SendComposition(memo, {composing, Input(composing.size()), {}, {}});
+  }
+  // The end comes after the commit or, more often, before it, and a new
+  // composition starts with nothing in it.
+  bool endFirst = GetParam();
+  if (endFirst) {
+    SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
+    SendMessageW(memo, WM_IME_STARTCOMPOSITION, 0, 0);
+    SendComposition(memo, {});
+  }
+  SendComposition(memo, {{}, {}, L"\u611F\u3058", {}});
+  SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
+  const std::string kanji = "\x82\xA9\x82\xF1\x82\xB6";  // かんじ
+  const std::string result = "\x8A\xB4\x82\xB6";         // 感じ
+  const std::string arrows = "\x81\xA9\x81\xA9\x81\xA9";
+  EXPECT_EQ(Log(), (std::vector<Entry>{{kanji + arrows + result, "3", kanji, result}}));
+  EXPECT_EQ(form().Memo_Input.Text(), result);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndingAfterOrBeforeTheCommit, WineConversion, testing::Bool());
+
+// A composition that ended without a commit leaves no reading to the next.
+TEST_F(Hook, CancelledCompositionLeavesNoReading) {
+  HWND memo = driver_.Memo();
+  SendTyping(memo, L"\u304B\u306A");
+  SendComposition(memo, {});
+  SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
+  SendTyping(memo, L"\uFF01");
+  SendComposition(memo, {{}, {}, L"\uFF01", {}});
+  ASSERT_EQ(Log().size(), 1u);
+  EXPECT_EQ(Log()[0].reading, "\x81\x49");  // ！, not かな
+}
+
+TEST_F(Hook, CompositionIsShownAtTheMemosCaretInItsFont) {
+  FormDriver::Type(L"ab", driver_.Memo());
+  SendMessageW(driver_.Memo(), WM_IME_STARTCOMPOSITION, 0, 0);
+  POINT caret{};
+  ASSERT_TRUE(GetCaretPos(&caret));
+  HIMC context = ImmGetContext(driver_.Memo());
+  COMPOSITIONFORM form{};
+  LOGFONTW font{};
+  EXPECT_TRUE(ImmGetCompositionWindow(context, &form));
+  EXPECT_TRUE(ImmGetCompositionFontW(context, &font));
+  ImmReleaseContext(driver_.Memo(), context);
+  EXPECT_EQ(form.dwStyle, static_cast<DWORD>(CFS_POINT));
+  EXPECT_EQ(form.ptCurrentPos.x, caret.x);
+  EXPECT_EQ(form.ptCurrentPos.y, caret.y);
+  EXPECT_GT(caret.x, 0);
+  EXPECT_EQ(font.lfHeight, -12);
+  EXPECT_EQ(std::wstring(font.lfFaceName), L"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
+}
+
+TEST_F(Hook, ComposingChangesNeitherTheMemoNorTheLog) {
+  SendTyping(driver_.Memo(), L"\u304B\u3093\u3058");
+  SendComposition(driver_.Memo(), {L"\u6F22\u5B57", Converted(2), {}, {}});
+  EXPECT_EQ(form().Memo_Input.Text(), "");
+  EXPECT_EQ(form().Caption(), "Quillreel");
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(Hook, OtherMessagesReachTheHookWithTheirIds) {
+  PostMessageW(driver_.Window(), WM_APP + 7, 0, 0);
+  PostComposition(driver_.Memo(), {L"\u304B", Input(1), {}, {}});
+  // The system's 0x010E ends a composition; it is not the core's commit.
+  PostMessageW(driver_.Memo(), WM_IME_ENDCOMPOSITION, 0, 0);
+  ASSERT_TRUE(ProcessPendingMessages());
+  EXPECT_EQ(Seen(WM_APP + 7), 1u);
+  EXPECT_EQ(Seen(kSystemImeComposition), 1u);
+  EXPECT_EQ(Seen(WM_IME_COMPOSITION), 0u);
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(Hook, CommitInAToolbarFieldIsCapturedAndInsertedThere) {
+  HWND field = WindowOf(form().Edit_Lines);
+  SetFocus(field);
+  SetWindowTextW(field, L"");
+  SendComposition(field, {{}, {}, L"\uFF15", L"\u3054"});
+  ASSERT_EQ(Log().size(), 1u);
+  EXPECT_EQ(Log()[0].code, "1");
+  EXPECT_EQ(form().Edit_Lines.Text(), "\x82\x54");  // ５
+  EXPECT_EQ(form().Memo_Input.Text(), "");
+  EXPECT_EQ(TForm1TestAccess::EditTrackers(form()), (TForm1TestAccess::Trackers{0, 0, 0}));
+}
+
+TEST_F(Hook, LongCommitIsTakenWhole) {
+  SendComposition(driver_.Memo(),
+                  {{}, {}, std::wstring(300, L'\u6F22'), std::wstring(300, L'\u3042')});
+  ASSERT_EQ(Log().size(), 1u);
+  EXPECT_EQ(Log()[0].code, "300");
+  EXPECT_EQ(Log()[0].reading.size(), 600u);
+  EXPECT_EQ(Log()[0].result.size(), 600u);
+  EXPECT_EQ(form().Memo_Input.Text().size(), 600u);
+}
+
+}  // namespace

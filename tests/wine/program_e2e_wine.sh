@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# quillreel.exe under Wine as a user meets it, with the keyboard alone: types
+# into the entry memo, sets Loop and Lines and presses Preview and Save from
+# the toolbar with Tab and Space, names the file in the save dialog and
+# compares the saved page byte for byte with the golden page of the same keys
+# (tests/golden/keyboard-only), which the Linux build writes too.
+#
+#   program_e2e_wine.sh QUILLREEL_EXE EXPECTED_PAGE
+#
+# Set E2E_SCREENSHOTS to a folder to get a screenshot of every stage there.
+set -euo pipefail
+
+program=$(realpath "${1:?usage: $0 QUILLREEL_EXE EXPECTED_PAGE}")
+expected=$(realpath "${2:?usage: $0 QUILLREEL_EXE EXPECTED_PAGE}")
+readonly settle=0.2 # seconds after every key
+source "$(dirname "$0")/wine_desktop.sh"
+
+workdir=$(mktemp -d -t quillreel-wine.XXXXXX)
+cleanup() {
+  local status=$?
+  [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null
+  wine_desktop_stop
+  rm -rf "$workdir"
+  exit "$status"
+}
+trap cleanup EXIT
+fail() {
+  echo "program_e2e_wine: $*" >&2
+  [[ -s $workdir/program.log ]] && sed 's/^/  | /' "$workdir/program.log" >&2
+  exit 1
+}
+
+wine_display_start "$workdir"
+wine_prefix_start "$workdir"
+# The save dialog opens in the working folder; a bare name lands there.
+mkdir "$workdir/cwd"
+cd "$workdir/cwd"
+wine "$program" >"$workdir/program.log" 2>&1 &
+program_pid=$!
+
+screenshot() {
+  if [[ -n ${E2E_SCREENSHOTS:-} ]]; then import -window root "$E2E_SCREENSHOTS/wine-$1.png"; fi
+}
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+main_window_shown() { window=$(window_named '^Quillreel$') && [[ -n $window ]]; }
+timeout=30 until_true main_window_shown || fail "no main window"
+xdotool windowfocus --sync "$window"
+title() { xdotool getwindowname "$window"; }
+title_is() { [[ $(title) == "$1" ]]; }
+keys() {
+  local key
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep "$settle"
+  done
+}
+
+# ab, Enter, c: 2 lines, the last of 0 characters, caret (2 + 2 + 1) / 2 = 2;
+# before it 1 line of 1 character, caret 2.
+keys a b Return c
+until_true title_is "2, 0, 2  1, 1, 2" || fail "the caption is \"$(title)\""
+screenshot typed
+# From the memo: Preview, Loop, Lines (Tab selects a field's whole text),
+# Save is skipped while disabled, back to the memo, Preview.
+keys Tab Tab 1 Tab 2 Tab Tab space
+# Preview, Loop, Lines, Save, now enabled.
+keys Tab Tab Tab space
+
+dialog_shown() { dialog=$(window_named '^名前を付けて保存$') && [[ -n $dialog ]]; }
+until_true dialog_shown || fail "no save dialog named 名前を付けて保存"
+screenshot dialog
+keys p a g e period h t m l Return
+page_saved() { [[ -s page.html ]] && ! dialog_shown; }
+until_true page_saved || fail "no page saved"
+cmp "$expected" page.html || fail "the saved page differs from $expected"
+title_is "2, 0, 2  1, 1, 2" || fail "the caption changed to \"$(title)\" on the toolbar"
+
+# Closing the window ends the program with status 0; wine's status is its.
+xdotool windowfocus --sync "$window"
+keys alt+F4
+set +e
+timeout 20 tail --pid="$program_pid" -f /dev/null
+wait "$program_pid"
+status=$?
+set -e
+program_pid=
+((status == 0)) || fail "the program ended with status $status"
+echo "program_e2e_wine: the saved page is as expected, exit status 0"

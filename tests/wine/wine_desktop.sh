@@ -1,0 +1,66 @@
+# Sourced by the Wine end-to-end scripts: a private X server on a free
+# display and a Wine prefix ready for the program.
+#
+#   wine_display_start FOLDER   starts Xvfb and exports its DISPLAY
+#   wine_prefix_start FOLDER    exports WINEPREFIX (in FOLDER) and Wine's
+#                               settings, and makes the prefix ready
+#   wine_desktop_stop           stops the X server and the Wine server
+#
+# Wine's facts that the settings answer: without these overrides the first
+# start asks to install Mono and Gecko; without a window manager Wine waits
+# 2 s whenever a top-level window hides unless Managed=N (the X window then
+# includes the frame); under ja_JP.UTF-8 the code page is 932 and the save
+# dialog is titled 名前を付けて保存, under C.UTF-8 it is 1252.
+
+wine_desktop_pids=()
+
+wine_desktop_fail() {
+  echo "${0##*/}: $*" >&2
+  exit 1
+}
+
+wine_display_start() {
+  local folder=$1 i
+  command -v Xvfb >/dev/null || wine_desktop_fail "Xvfb is not installed"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" \
+    >"$folder/xvfb.log" 2>&1 &
+  wine_desktop_pids+=($!)
+  for ((i = 0; i < 100; i++)); do
+    [[ -s $folder/display ]] && break
+    sleep 0.1
+  done
+  [[ -s $folder/display ]] || wine_desktop_fail "Xvfb did not start"
+  export DISPLAY=":$(tr -dc 0-9 <"$folder/display")"
+}
+
+wine_prefix_start() {
+  local folder=$1 tool
+  for tool in wine wineboot wineserver xdotool; do
+    command -v "$tool" >/dev/null || wine_desktop_fail "$tool is not installed"
+  done
+  locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8' ||
+    wine_desktop_fail "the locale ja_JP.UTF-8 is not generated"
+  export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+  export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+  # A prefix of its own, whose server wine_desktop_stop ends.
+  export WINEPREFIX=$folder/prefix
+  wineboot -i >"$folder/wineboot.log" 2>&1 || wine_desktop_fail "wineboot failed"
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
+    wine_desktop_fail "cannot set Managed=N"
+}
+
+wine_desktop_stop() {
+  local pid
+  wineserver -k 2>/dev/null || true
+  for pid in "${wine_desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+
+# Waits until a test passes; false after ${timeout:-10} seconds.
+until_true() {
+  local i
+  for ((i = 0; i < ${timeout:-10} * 10; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
