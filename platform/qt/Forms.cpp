@@ -38,6 +38,8 @@ std::unique_ptr<NativeControl> MakeTopLevel(const std::string& name) {
 QApplication* TheQApplication() {
   static QApplication* application = [] {
     auto* created = new QApplication(qtArgumentCount, qtArguments);
+    // Wayland compositors match the window to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLREEL_APP_ID));
     created->installEventFilter(new ImeHook(created));
     return created;
   }();
@@ -107,29 +109,6 @@ void TApplication::Run() {
   if (!forms_.empty()) forms_.front()->Show();
   QApplication::exec();
   forms_.clear();
-}
-
-void TApplication::Guard(const std::function<void()>& handling) {
-  try {
-    handling();
-  } catch (...) {
-    HandleCurrentException();
-  }
-}
-
-void TApplication::HandleCurrentException() {
-  try {
-    throw;
-  } catch (const EAbort&) {
-  } catch (const Exception& exception) {
-    ShowException(exception);
-  } catch (const std::bad_alloc&) {
-    ShowException(EOutOfMemory());
-  } catch (const std::exception& exception) {
-    ShowException(Exception(exception.what()));
-  } catch (...) {
-    ShowException(Exception(""));
-  }
 }
 
 void TApplication::ShowException(const Exception& exception) {

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "platform/Forms.h"
-#include "platform/qt/ImeContext.h"
+#include "platform/common/ImeContext.h"
 #include "platform/qt/QtText.h"
 
 bool ImeHook::eventFilter(QObject* receiver, QEvent* event) {

@@ -73,29 +73,6 @@ void TApplication::Run() {
   forms_.clear();
 }
 
-void TApplication::Guard(const std::function<void()>& handling) {
-  try {
-    handling();
-  } catch (...) {
-    HandleCurrentException();
-  }
-}
-
-void TApplication::HandleCurrentException() {
-  try {
-    throw;
-  } catch (const EAbort&) {
-  } catch (const Exception& exception) {
-    ShowException(exception);
-  } catch (const std::bad_alloc&) {
-    ShowException(EOutOfMemory());
-  } catch (const std::exception& exception) {
-    ShowException(Exception(exception.what()));
-  } catch (...) {
-    ShowException(Exception(""));
-  }
-}
-
 // Owned by the main window, which takes no input while the box is open.
 void TApplication::ShowException(const Exception& exception) {
   HWND owner = GetActiveWindow();

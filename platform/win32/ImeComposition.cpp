@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/win32/Handles.h"
-#include "platform/win32/ImeContext.h"
+#include "platform/common/ImeContext.h"
 #include "platform/win32/WideText.h"
 
 namespace {

@@ -185,7 +185,7 @@ class RecorderWithInputMethod : public testing::Test {
     std::ifstream file(path, std::ios::binary);
     std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const std::string indent = "\x81\x40\x81\x40\x81\x40";  // three ideographic spaces
-    size_t lastPost = page.rfind("ID:???<br>\r\n");
+    size_t lastPost = page.rfind("ID:??\?<br>\r\n");
     ASSERT_NE(lastPost, std::string::npos) << "no post on the page";
     std::vector<std::string> shown;
     size_t from = page.find("\r\n", lastPost) + 2;

@@ -254,7 +254,7 @@ TEST(WorkList, RefusesToPassItsLimit) {
 // across the place where they change.
 TEST(LineStarts, KeepsOffsetsBeyondFourGibibytes) {
   if (sizeof(size_t) < 8) GTEST_SKIP() << "no offset passes 4 GiB here";
-  const size_t four = size_t{1} << 32;
+  const auto four = static_cast<size_t>(uint64_t{1} << 32);
   const std::vector<size_t> offsets = {0, 7, four - 1, four, four + 9, 3 * four + 1, 3 * four + 2};
   LineStarts starts;
   for (size_t offset : offsets) starts.push_back(offset);

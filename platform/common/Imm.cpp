@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/qt/ImeContext.h"
+#include "platform/common/ImeContext.h"
 
+// The core asks on its form's window; the commit it asks about may have been
+// made in any of the form's controls, so one context answers for all of them.
 ImeContext& ApplicationImeContext() {
   static ImeContext context;
   return context;
