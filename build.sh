@@ -15,7 +15,7 @@ test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-
   clang libfuzzer-14-dev g++-mingw-w64-i686 wine wine32:i386 locales fonts-ipafont)
 # dpkg-shlibdeps computes the package's dependencies from the files that "file"
 # finds to be programs.
-package_packages=(dpkg-dev file)
+package_packages=(dpkg-dev file g++-mingw-w64-i686)
 package_check_packages=(lintian desktop-file-utils appstream)
 
 wanted=("${build_packages[@]}")
@@ -79,6 +79,11 @@ make_package() {
     -DCMAKE_EXE_LINKER_FLAGS="$("${flags[@]}" LDFLAGS)"
   rm -f build-package/quillreel_*.deb
   (cd build-package && cpack -G DEB)
+  # The Windows program, zipped with the licence and the guides.
+  configure_and_build build-package-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DQUILLREEL_TESTS=OFF -DQUILLREEL_BENCH=OFF
+  rm -f build-package-win32/quillreel-*-win32.zip
+  (cd build-package-win32 && cpack -G ZIP)
 }
 
 case $mode in
@@ -127,6 +132,7 @@ case $mode in
   package-check)
     make_package
     tests/package/package_check.sh build-package/quillreel_*.deb
+    tests/package/windows_zip_check.sh build-package-win32/quillreel-*-win32.zip
     ;;
   *)
     echo "usage: $0 [run|test|sanitize|fuzz|package|package-check]" >&2
