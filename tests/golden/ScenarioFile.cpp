@@ -1,5 +1,7 @@
 #include "tests/golden/ScenarioFile.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -78,4 +80,27 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
       << "\n  saved:    " << (i < got.size() ? Readable(got[i]) : "<no line>");
   if (want.size() == got.size() && i == want.size()) out << "\n  (only the final line end differs)";
   return out.str();
+}
+
+void ReplayScenario(
+    const std::filesystem::path& folder, const std::string& name,
+    const std::function<std::string(const ScenarioAction&, const std::filesystem::path&)>& run,
+    const std::function<void(const std::string& file)>& failOnUnclaimedBoxes) {
+  std::filesystem::path scenario = folder / (name + ".scenario");
+  std::filesystem::path expectedPage = folder / (name + ".expected.html");
+  const std::string file = scenario.string();
+  std::vector<ScenarioAction> actions = ParseScenario(ReadBytes(scenario));
+  ASSERT_FALSE(actions.empty()) << file << " holds no actions";
+  bool saved = false;
+  for (const ScenarioAction& action : actions) {
+    if (action.keyword != "expect-error") failOnUnclaimedBoxes(file);
+    std::string fault = run(action, expectedPage);
+    if (!fault.empty()) {
+      ADD_FAILURE_AT(file.c_str(), action.line) << action.keyword << ": " << fault;
+      return;
+    }
+    saved = saved || action.keyword == "save";
+  }
+  failOnUnclaimedBoxes(file);
+  EXPECT_TRUE(saved) << file << " never saves, so its expected page is never compared";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,3 +34,13 @@ std::vector<std::string> ScenarioNames(const std::filesystem::path& folder);
 std::string TestNameOf(std::string scenario);
 // The first line where two pages part, both sides shown as UTF-8.
 std::string FirstDifference(const std::string& expected, const std::string& actual);
+
+// Replays the scenario name of folder through a backend's form: run does one
+// action and returns what went wrong ("" when nothing did), with the path of
+// the page the scenario expects; failOnUnclaimedBoxes(file) fails the test for
+// error boxes that no expect-error claimed. Stops at the first fault, naming
+// its line.
+void ReplayScenario(
+    const std::filesystem::path& folder, const std::string& name,
+    const std::function<std::string(const ScenarioAction&, const std::filesystem::path&)>& run,
+    const std::function<void(const std::string& file)>& failOnUnclaimedBoxes);

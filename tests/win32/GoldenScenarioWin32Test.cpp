@@ -136,23 +136,12 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
 };
 
 TEST_P(GoldenScenario, SavedPageMatches) {
-  fs::path scenario = kScenarioFolder / (GetParam() + ".scenario");
-  fs::path expectedPage = kScenarioFolder / (GetParam() + ".expected.html");
-  const std::string file = scenario.string();
-  std::vector<ScenarioAction> actions = ParseScenario(ReadBytes(scenario));
-  ASSERT_FALSE(actions.empty()) << file << " holds no actions";
-  bool saved = false;
-  for (const ScenarioAction& action : actions) {
-    if (action.keyword != "expect-error") FailOnUnclaimedBoxes(file);
-    std::string fault = Run(action, expectedPage);
-    if (!fault.empty()) {
-      ADD_FAILURE_AT(file.c_str(), action.line) << action.keyword << ": " << fault;
-      return;
-    }
-    saved = saved || action.keyword == "save";
-  }
-  FailOnUnclaimedBoxes(file);
-  EXPECT_TRUE(saved) << file << " never saves, so its expected page is never compared";
+  ReplayScenario(
+      kScenarioFolder, GetParam(),
+      [this](const ScenarioAction& action, const fs::path& expectedPage) {
+        return Run(action, expectedPage);
+      },
+      [this](const std::string& file) { FailOnUnclaimedBoxes(file); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenScenario, testing::ValuesIn(ScenarioNames(kScenarioFolder)),
