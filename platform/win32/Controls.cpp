@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/win32/FocusableControl.h"
+#include "platform/win32/LabelControl.h"
 #include "platform/win32/WideText.h"
 #include "worklist/TextLines.h"
 
@@ -27,11 +28,6 @@ void RunEvent(const TNotifyEvent& event, TObject* sender) {
   Application->Guard([&] {
     if (event) event(sender);
   });
-}
-
-std::unique_ptr<NativeControl> Static(TWinControl& parent) {
-  return std::make_unique<NativeControl>(0, L"STATIC", kChild | SS_LEFT | SS_NOPREFIX,
-                                         WindowOf(parent));
 }
 
 std::unique_ptr<NativeControl> Edit(TWinControl& parent) {
@@ -65,7 +61,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TWinControl::SetFocus() { ::SetFocus(WindowOf(*this)); }
 
-TLabel::TLabel(TWinControl& parent, const std::string&) : TControl(Static(parent)) {}
+TLabel::TLabel(TWinControl& parent, const std::string&)
+    : TControl(std::make_unique<LabelControl>(WindowOf(parent))) {}
 
 void TLabel::SetCaption(const std::string& caption) { SetTextOf(WindowOf(*this), caption); }
 

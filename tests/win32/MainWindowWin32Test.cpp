@@ -108,6 +108,22 @@ TEST_F(MainWindow, StartsWithItsTextsFontAndSaveDisabled) {
     EXPECT_EQ(logFont.lfCharSet, SHIFTJIS_CHARSET);
     EXPECT_EQ(logFont.lfWeight, FW_NORMAL);
   }
+  // Wine's stand-in for the font has wider letters: a caption still fits its label.
+  for (HWND label : {WindowOf(f.Label1), WindowOf(f.Label2)}) {
+    wchar_t caption[16] = {};
+    int length = GetWindowTextW(label, caption, 16);
+    HDC context = GetDC(label);
+    HGDIOBJ previous =
+        SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(context, caption, length, &extent);
+    SelectObject(context, previous);
+    ReleaseDC(label, context);
+    RECT client{};
+    GetClientRect(label, &client);
+    EXPECT_GT(extent.cx, 0);
+    EXPECT_LE(extent.cx, client.right) << length << " characters";
+  }
   EXPECT_EQ(TForm1TestAccess::EditTrackers(f), (TForm1TestAccess::Trackers{1, 0, 0}));
 }
 
