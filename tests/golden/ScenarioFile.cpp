@@ -85,7 +85,7 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 void ReplayScenario(
     const std::filesystem::path& folder, const std::string& name,
     const std::function<std::string(const ScenarioAction&, const std::filesystem::path&)>& run,
-    const std::function<void(const std::string& file)>& failOnUnclaimedBoxes) {
+    ErrorBoxes& boxes) {
   std::filesystem::path scenario = folder / (name + ".scenario");
   std::filesystem::path expectedPage = folder / (name + ".expected.html");
   const std::string file = scenario.string();
@@ -93,7 +93,7 @@ void ReplayScenario(
   ASSERT_FALSE(actions.empty()) << file << " holds no actions";
   bool saved = false;
   for (const ScenarioAction& action : actions) {
-    if (action.keyword != "expect-error") failOnUnclaimedBoxes(file);
+    if (action.keyword != "expect-error") boxes.FailOnUnclaimed(file);
     std::string fault = run(action, expectedPage);
     if (!fault.empty()) {
       ADD_FAILURE_AT(file.c_str(), action.line) << action.keyword << ": " << fault;
@@ -101,6 +101,23 @@ void ReplayScenario(
     }
     saved = saved || action.keyword == "save";
   }
-  failOnUnclaimedBoxes(file);
+  boxes.FailOnUnclaimed(file);
   EXPECT_TRUE(saved) << file << " never saves, so its expected page is never compared";
+}
+
+std::string ErrorBoxes::Claim(const std::string& text) {
+  if (unclaimed_.size() != 1) {
+    return "expected one error box, the action before showed " + std::to_string(unclaimed_.size());
+  }
+  std::string shown = unclaimed_.front().text;
+  unclaimed_.clear();
+  if (shown != text) return "the error box read '" + shown + "'";
+  return "";
+}
+
+void ErrorBoxes::FailOnUnclaimed(const std::string& file) {
+  for (const Box& box : unclaimed_) {
+    ADD_FAILURE_AT(file.c_str(), box.line) << "unexpected error box: " << box.text;
+  }
+  unclaimed_.clear();
 }

@@ -35,12 +35,29 @@ std::string TestNameOf(std::string scenario);
 // The first line where two pages part, both sides shown as UTF-8.
 std::string FirstDifference(const std::string& expected, const std::string& actual);
 
+// The error boxes that actions showed, until an expect-error claims them.
+class ErrorBoxes {
+ public:
+  void Shown(int line, std::string text) { unclaimed_.push_back({line, std::move(text)}); }
+  // "" when exactly one box is waiting and it reads text, else what was wrong.
+  std::string Claim(const std::string& text);
+  // Fails the test at each waiting box's line of file.
+  void FailOnUnclaimed(const std::string& file);
+
+ private:
+  struct Box {
+    int line;
+    std::string text;
+  };
+  std::vector<Box> unclaimed_;
+};
+
 // Replays the scenario name of folder through a backend's form: run does one
 // action and returns what went wrong ("" when nothing did), with the path of
-// the page the scenario expects; failOnUnclaimedBoxes(file) fails the test for
-// error boxes that no expect-error claimed. Stops at the first fault, naming
-// its line.
+// the page the scenario expects, and puts the boxes it showed into boxes; a
+// box that no expect-error claims fails the test. Stops at the first fault,
+// naming its line.
 void ReplayScenario(
     const std::filesystem::path& folder, const std::string& name,
     const std::function<std::string(const ScenarioAction&, const std::filesystem::path&)>& run,
-    const std::function<void(const std::string& file)>& failOnUnclaimedBoxes);
+    ErrorBoxes& boxes);

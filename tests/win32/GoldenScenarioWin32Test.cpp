@@ -81,7 +81,7 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
     } else if (word == "save") {
       return Save(action, expectedPage);
     } else if (word == "expect-error") {
-      return ClaimBox(argument);
+      return boxes_.Claim(argument);
     } else {
       return "unknown action '" + word + "'";
     }
@@ -103,36 +103,16 @@ class GoldenScenario : public testing::TestWithParam<std::string> {
   }
 
   void Collect(const std::vector<ShownBox>& boxes, const ScenarioAction& action) {
-    for (const ShownBox& box : boxes) unclaimed_.push_back({action.line, box.text});
+    for (const ShownBox& box : boxes) boxes_.Shown(action.line, box.text);
   }
 
-  std::string ClaimBox(const std::string& text) {
-    if (unclaimed_.size() != 1) {
-      return "expected one error box, the action before showed " +
-             std::to_string(unclaimed_.size());
-    }
-    std::string shown = unclaimed_.front().text;
-    unclaimed_.clear();
-    if (shown != text) return "the error box read '" + shown + "'";
-    return "";
-  }
-
-  void FailOnUnclaimedBoxes(const std::string& scenarioFile) {
-    for (const Box& box : unclaimed_) {
-      ADD_FAILURE_AT(scenarioFile.c_str(), box.line) << "unexpected error box: " << box.text;
-    }
-    unclaimed_.clear();
-  }
+ protected:
+  ErrorBoxes boxes_;
 
  private:
-  struct Box {
-    int line;
-    std::string text;
-  };
   FormDriver driver_;
   fs::path folder_;
   fs::path workingFolder_ = fs::current_path();
-  std::vector<Box> unclaimed_;
 };
 
 TEST_P(GoldenScenario, SavedPageMatches) {
@@ -141,7 +121,7 @@ TEST_P(GoldenScenario, SavedPageMatches) {
       [this](const ScenarioAction& action, const fs::path& expectedPage) {
         return Run(action, expectedPage);
       },
-      [this](const std::string& file) { FailOnUnclaimedBoxes(file); });
+      boxes_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenScenario, testing::ValuesIn(ScenarioNames(kScenarioFolder)),
