@@ -68,17 +68,7 @@ if [[ ${IME_SESSION_IM:-ibus-mozc} == fcitx5-mozc ]]; then
   until_true context_focused || fail "fcitx5 gave the window no input context"
 fi
 
-title() { xdotool getwindowname "$window"; }
-title_is() { [[ $(title) == "$1" ]]; }
-
-# Presses each key and lets the program settle after it.
-keys() {
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep "$settle"
-  done
-}
+source "$(dirname "$0")/window_steps.sh"
 
 # Presses keys that change the entry memo and waits for the caption that the
 # change must bring: the line count, last-line length and caret in characters,

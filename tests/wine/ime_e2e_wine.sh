@@ -54,15 +54,7 @@ xdotool windowfocus --sync "$window"
 # Wine opens its input context on the X input method once the window has
 # the focus; a key before that never reaches mozc.
 sleep 1
-title() { xdotool getwindowname "$window"; }
-title_is() { [[ $(title) == "$1" ]]; }
-keys() {
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep "$settle"
-  done
-}
+source "$(dirname "$0")/../e2e/window_steps.sh"
 
 # The conversion is captured before the memo inserts it: re-synced to the
 # empty memo (0, 0), then 感じ is 1 line of 2 characters, caret 2.

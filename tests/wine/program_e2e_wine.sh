@@ -45,15 +45,7 @@ window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 
 main_window_shown() { window=$(window_named '^Quillreel$') && [[ -n $window ]]; }
 timeout=30 until_true main_window_shown || fail "no main window"
 xdotool windowfocus --sync "$window"
-title() { xdotool getwindowname "$window"; }
-title_is() { [[ $(title) == "$1" ]]; }
-keys() {
-  local key
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep "$settle"
-  done
-}
+source "$(dirname "$0")/../e2e/window_steps.sh"
 
 # ab, Enter, c: 2 lines, the last of 0 characters, caret (2 + 2 + 1) / 2 = 2;
 # before it 1 line of 1 character, caret 2.
