@@ -20,7 +20,8 @@
 # mozc_server refuses to run as root and then every key passes through the
 # input method untouched; as root, the whole session and the command therefore
 # run as nobody. Arguments that name files nobody cannot read (a build under
-# /root) are copied into the session and the command gets the copies.
+# /root) are copied into the session and the command gets the copies; a test
+# script comes with the whole tests folder, for the scripts it sources.
 set -euo pipefail
 
 # The ibus tools are Python scripts that need the system's python3 with gi.
@@ -160,14 +161,28 @@ input-mode=0
 EOF
 
 command=("$@")
+tests_dir=$(realpath "$(dirname "$0")/..")
+stage_tests() {
+  [[ -d $session/stage/tests ]] && return 0
+  mkdir -p "$session/stage/tests"
+  tar -C "$tests_dir" --exclude=node_modules -cf - . | tar -C "$session/stage/tests" -xf -
+}
 if ((EUID == 0)); then
   for ((i = 0; i < ${#command[@]}; i++)); do
     arg=${command[i]}
     if ((i == 0)) && [[ $arg != */* ]]; then continue; fi
     if [[ -f $arg ]] && ! "${as_user[@]}" test -r "$arg"; then
-      copy="$session/stage/$i-$(basename "$arg")"
-      cp -p "$arg" "$copy"
-      command[i]=$copy
+      arg=$(realpath "$arg")
+      if [[ $arg == "$tests_dir"/* ]]; then
+        # A test script finds the scripts it sources beside it, so the whole
+        # tests folder goes with it, at the same place relative to it.
+        stage_tests
+        command[i]=$session/stage/tests/${arg#"$tests_dir"/}
+      else
+        copy="$session/stage/$i-$(basename "$arg")"
+        cp -p "$arg" "$copy"
+        command[i]=$copy
+      fi
     fi
   done
   chown -R nobody:nogroup "$session"/{home,config,cache,data,runtime,tmp,stage,logs}
