@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/Toolbar97.h"
 #include "worklist/WorkList.h"
+#include "writer/LastPost.h"
 
 // The main window: the entry memo, the toolbar, the recording log and the
 // page that Preview writes.
@@ -67,6 +68,7 @@ class TForm1 : public TForm {
   std::string ResultText;
   int32_t PostNumber = 0;
   int32_t LoopCount = 0;
+  LastPost PreviousPost;
 };
 
 extern TForm1* Form1;

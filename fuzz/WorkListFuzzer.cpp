@@ -1,6 +1,8 @@
-// The work list and LineBlock against a model that splits the whole text at
-// every CR LF after each operation.
+// The work list against a model that splits the whole text at every CR LF,
+// compared after some of the operations, so that the list's index also
+// catches up over several at once.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -78,21 +80,16 @@ void CheckSame(const WorkList& list, const Model& model) {
   }
 }
 
-// A block of up to three pieces, and the bytes that it stands for.
-LineBlock ReadBlock(FuzzInput& input, std::string& joined) {
-  LineBlock block;
-  for (int pieces = input.Byte() % 4; pieces > 0; --pieces) {
-    std::string bytes = input.LineText(6);
-    uint8_t choice = input.Byte();
-    size_t copies = choice % 2 == 0 ? 1 : choice % 200;
-    if (choice % 2 == 0) {
-      block.Append(bytes);
-    } else {
-      block.AppendRepeated(bytes, copies);
-    }
-    for (size_t copy = 0; copy < copies; ++copy) joined += bytes;
-  }
-  return block;
+// Up to three lines, each ended by CR LF, and perhaps the list's own first
+// bytes in place of theirs, as the page writer copies a post. AddLines of
+// them is Add of them less the last CR LF.
+std::string ReadLines(FuzzInput& input, const WorkList& list, size_t& own) {
+  std::string joined;
+  for (int lines = input.Byte() % 4; lines > 0; --lines) joined += input.LineText(6) + "\r\n";
+  own = joined.empty() ? 0 : std::min<size_t>(input.Byte() % 8, joined.size() - 2);
+  own = std::min(own, list.Text().size());
+  joined.replace(0, own, list.Text().substr(0, own));
+  return joined;
 }
 
 }  // namespace
@@ -132,16 +129,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       }
       default: {
-        std::string head = input.LineText(3);
-        std::string joined;
-        LineBlock block = ReadBlock(input, joined);
-        Check(block.Size() == joined.size());
-        list.Add(head, block);
-        model.Add(head + joined);
+        size_t own = 0;
+        std::string joined = ReadLines(input, list, own);
+        list.AddLines(joined.size(), [&](char* out) {
+          std::copy(list.Text().begin(), list.Text().begin() + own, out);
+          std::copy(joined.begin() + own, joined.end(), out + own);
+        });
+        if (!joined.empty()) model.Add(joined.substr(0, joined.size() - 2));
         break;
       }
     }
-    CheckSame(list, model);
+    if (input.Byte() % 3 == 0) CheckSame(list, model);
   }
+  CheckSame(list, model);
   return 0;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -56,23 +55,6 @@ class GrowableArray {
     size_ += count;
   }
 
-  // times copies of the count values, one after the other.
-  void append_repeated(const T* values, size_t count, size_t times) {
-    if (count == 0 || times == 0) return;
-    if (times > (SIZE_MAX / 2 / sizeof(T) - size_) / count) throw std::bad_alloc();
-    size_t total = count * times;
-    Reserve(size_ + total);
-    size_t first = size_;
-    append(values, count);
-    // Copies of what is written already, doubling while they fit in the cache.
-    for (size_t chunk = count; size_ - first < total;) {
-      size_t copied = std::min(chunk, total - (size_ - first));
-      std::memcpy(data_ + size_, data_ + first, copied * sizeof(T));
-      size_ += copied;
-      if (chunk < kRepeatChunk) chunk = size_ - first;
-    }
-  }
-
   // New elements are left uninitialised for the caller to fill.
   T* grow_by(size_t count) {
     Reserve(size_ + count);
@@ -99,7 +81,6 @@ class GrowableArray {
   }
 
  private:
-  static constexpr size_t kRepeatChunk = (size_t{256} << 10) / sizeof(T);
   // Moving into a page block copies the array once, while it is this small.
   static constexpr size_t kPagedFrom = size_t{64} << 10;
   // Large pages only where a begun one wastes little of what is held.

@@ -26,27 +26,6 @@ class LineStarts {
     if (high != (highs_.empty() ? 0 : highs_.back().high)) highs_.push_back({size(), high});
     low_.push_back(static_cast<uint32_t>(start));
   }
-  // For each of copies texts of stride bytes, the first at first, and each
-  // ascending offset into it: first + copy * stride + offset, in that order.
-  void append_copies(size_t first, size_t stride, const std::vector<size_t>& offsets,
-                     size_t copies) {
-    if (offsets.empty() || copies == 0) return;
-    uint64_t low = first + offsets.front();
-    uint64_t high = first + (copies - 1) * stride + offsets.back();
-    uint32_t current = highs_.empty() ? 0 : highs_.back().high;
-    if (low >> 32 != current || high >> 32 != current) {
-      for (size_t copy = 0; copy < copies; ++copy) {
-        for (size_t offset : offsets) push_back(first + copy * stride + offset);
-      }
-      return;
-    }
-    // All in the current high word: only low words to write.
-    uint32_t* out = low_.grow_by(offsets.size() * copies);
-    for (size_t copy = 0; copy < copies; ++copy) {
-      auto base = static_cast<uint32_t>(first + copy * stride);
-      for (size_t offset : offsets) *out++ = base + static_cast<uint32_t>(offset);
-    }
-  }
   void resize_down(size_t size) {
     low_.resize_down(size);
     while (!highs_.empty() && highs_.back().from >= size) highs_.pop_back();

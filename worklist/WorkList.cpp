@@ -14,26 +14,32 @@ constexpr std::string_view kLineBreak = "\r\n";
 WorkList::WorkList(size_t byteLimit) : byteLimit_(byteLimit) { segmentStarts_.push_back(0); }
 
 int32_t WorkList::Count() const {
-  bool lastSegmentEmpty = segmentStarts_.back() == text_.size();
+  CatchUpIndex();
+  bool lastSegmentEmpty = segmentStarts_.back() == size();
   return static_cast<int32_t>(SegmentCount() - (lastSegmentEmpty ? 1 : 0));
 }
 
+// Only for a segment that the index holds.
 size_t WorkList::SegmentEnd(size_t i) const {
-  return i + 1 < SegmentCount() ? segmentStarts_[i + 1] - kLineBreak.size() : text_.size();
+  return i + 1 < SegmentCount() ? segmentStarts_[i + 1] - kLineBreak.size() : size();
 }
 
 std::string_view WorkList::Line(int32_t i) const {
+  CatchUpIndex();
   if (i < 0 || static_cast<size_t>(i) >= SegmentCount()) return {};
   size_t begin = segmentStarts_[static_cast<size_t>(i)];
   return {text_.data() + begin, SegmentEnd(static_cast<size_t>(i)) - begin};
 }
 
 void WorkList::EnsureRoom(size_t added) const {
-  if (added > byteLimit_ || text_.size() > byteLimit_ - added) throw EOutOfMemory();
+  if (added > byteLimit_ || size() > byteLimit_ - added) throw EOutOfMemory();
 }
+
+bool WorkList::LastLineOpen() const { return size() != 0 && !EndsWithLineBreak(Text()); }
 
 // An empty list has the one empty segment 0, which Put(-1, s) writes.
 size_t WorkList::SegmentToWrite(int32_t i) const {
+  CatchUpIndex();
   if (i == -1 && text_.empty()) return 0;
   if (i < 0 || static_cast<size_t>(i) >= SegmentCount()) return kNoSegment;
   return static_cast<size_t>(i);
@@ -57,66 +63,38 @@ void WorkList::CutLine(int32_t i, size_t bytes) {
 }
 
 // The bytes of the segment from `from` on give way to s; the line breaks
-// around it stay. Only what follows `from` is moved and scanned again, which
+// around it stay. Only what follows `from` is moved and indexed again, which
 // for the last segment is s alone.
 void WorkList::ReplaceSegmentEnd(size_t segment, size_t from, std::string_view s) {
   size_t end = SegmentEnd(segment);
   size_t removed = end - from;
   if (s.size() > removed) EnsureRoom(s.size() - removed);
-  size_t tailLength = text_.size() - end;
+  size_t tailLength = size() - end;
   if (s.size() > removed) text_.grow_by(s.size() - removed);
   if (tailLength != 0) std::memmove(text_.data() + from + s.size(), text_.data() + end, tailLength);
   if (!s.empty()) std::memcpy(text_.data() + from, s.data(), s.size());
   text_.resize_down(from + s.size() + tailLength);
+  if (removed != 0 || (!s.empty() && tailLength != 0)) unchangedBefore_ = std::min(unchangedBefore_, from);
   segmentStarts_.resize_down(segment + 1);
-  // A break that s completes has its CR in the byte before it.
-  IndexLineBreaksFrom(from == 0 ? 0 : from - 1);
+  indexedTo_ = from;
 }
-
-void WorkList::Add(std::string_view s) { Add(s, LineBlock()); }
 
 // "" or "...\r\n" + s gives "...s\r\n"; "...a" + s gives "...a\r\ns".
-void WorkList::Add(std::string_view head, const LineBlock& tail) {
-  if (tail.Size() > byteLimit_) throw EOutOfMemory();
-  EnsureRoom(head.size() + tail.Size() + kLineBreak.size());
-  bool lastLineOpen = !text_.empty() && !EndsWithLineBreak(Text());
-  if (lastLineOpen) AppendScanned(kLineBreak);
-  AppendScanned(head);
-  for (const LineBlock::Piece& piece : tail.Pieces()) AppendPiece(piece);
-  if (!lastLineOpen) AppendScanned(kLineBreak);
+void WorkList::Add(std::string_view s) {
+  EnsureRoom(s.size() + kLineBreak.size());
+  bool open = LastLineOpen();
+  if (open) text_.append(kLineBreak.data(), kLineBreak.size());
+  text_.append(s.data(), s.size());
+  if (!open) text_.append(kLineBreak.data(), kLineBreak.size());
 }
 
-void WorkList::AppendScanned(std::string_view bytes) {
-  size_t from = text_.size();
-  text_.append(bytes.data(), bytes.size());
-  IndexLineBreaksFrom(from == 0 ? 0 : from - 1);
-}
-
-// Every copy breaks lines where the piece does, and where a CR before it
-// meets its leading LF.
-void WorkList::AppendPiece(const LineBlock::Piece& piece) {
-  std::string_view bytes = piece.bytes;
-  if (bytes.empty()) return;
-  size_t first = text_.size();
-  bool joinsText = first != 0 && text_.back() == '\r' && bytes.front() == '\n';
-  text_.append_repeated(bytes.data(), bytes.size(), piece.copies);
-  if (joinsText) segmentStarts_.push_back(first + 1);
-  segmentStarts_.append_copies(first, bytes.size(), piece.lineStarts, 1);
-  if (piece.copies == 1) return;
-  bool joinsCopies = bytes.back() == '\r' && bytes.front() == '\n';
-  std::vector<size_t> joined;
-  if (joinsCopies) {
-    joined.push_back(1);
-    joined.insert(joined.end(), piece.lineStarts.begin(), piece.lineStarts.end());
-  }
-  segmentStarts_.append_copies(first + bytes.size(), bytes.size(),
-                               joinsCopies ? joined : piece.lineStarts, piece.copies - 1);
-}
-
-void WorkList::IndexLineBreaksFrom(size_t from) {
-  ForEachLineBreak(Text(), from, [this](size_t start) {
+// A break whose LF is the first byte not yet indexed has its CR before it.
+void WorkList::CatchUpIndex() const {
+  if (indexedTo_ == size()) return;
+  ForEachLineBreak(Text(), indexedTo_ == 0 ? 0 : indexedTo_ - 1, [this](size_t start) {
     if (start > segmentStarts_.back()) segmentStarts_.push_back(start);
   });
+  indexedTo_ = size();
 }
 
 void WorkList::SaveToFile(const std::string& fileName) const {

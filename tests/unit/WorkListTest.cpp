@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -131,9 +132,11 @@ TEST(WorkList, LongLinesReadWhole) {
   }
 }
 
-// A block of appended and repeated pieces adds what their joined bytes add,
-// line breaks across pieces and copies included.
-TEST(WorkList, BulkAddMatchesAddOfTheJoinedText) {
+// Bytes written in place add what Add of them less their last CR LF adds,
+// also after an open last line and where a CR before them meets their LF;
+// the index is read only now and then, so that it catches up over several
+// changes at once.
+TEST(WorkList, AddLinesMatchesAdd) {
   std::mt19937 random(7);
   const char alphabet[] = {'a', '\r', '\n'};
   auto randomText = [&](size_t maxLength) {
@@ -141,43 +144,31 @@ TEST(WorkList, BulkAddMatchesAddOfTheJoinedText) {
     for (char& c : text) c = alphabet[random() % 3];
     return text;
   };
-  for (int round = 0; round < 4000; ++round) {
+  for (int round = 0; round < 2000; ++round) {
     std::string start = randomText(6);
-    std::string head = randomText(3);
-    LineBlock block;
-    std::string joined;
-    for (int piece = static_cast<int>(random() % 4); piece > 0; --piece) {
-      std::string bytes = randomText(4);
-      size_t copies = random() % 2 ? 1 : random() % 5;
-      if (copies == 1 && random() % 2) {
-        block.Append(bytes);
-      } else {
-        block.AppendRepeated(bytes, copies);
-      }
-      for (size_t copy = 0; copy < copies; ++copy) joined += bytes;
-    }
-    ASSERT_EQ(block.Size(), joined.size());
     WorkList bulk = ListWithText(start);
     WorkList plain = ListWithText(start);
-    bulk.Add(head, block);
-    plain.Add(head + joined);
-    ASSERT_EQ(bulk.Text(), plain.Text());
-    ASSERT_EQ(Lines(bulk), Lines(plain))
-        << "start, head, block: " << testing::PrintToString(start) << ", "
-        << testing::PrintToString(head) << ", " << testing::PrintToString(joined);
+    for (int step = static_cast<int>(random() % 4); step > 0; --step) {
+      std::string joined = random() % 4 ? randomText(8) + "\r\n" : "";
+      // Half the steps copy the first bytes out of the list itself; the last
+      // CR LF stays.
+      size_t own =
+          joined.empty() || random() % 2 ? 0 : std::min(bulk.Text().size(), joined.size() - 2);
+      std::string copied(bulk.Text().substr(0, own));
+      joined.replace(0, own, copied);
+      bulk.AddLines(joined.size(), [&](char* out) {
+        std::copy(bulk.Text().begin(), bulk.Text().begin() + own, out);
+        std::copy(joined.begin() + own, joined.end(), out + own);
+      });
+      if (!joined.empty()) plain.Add(joined.substr(0, joined.size() - 2));
+      if (random() % 2) {
+        ASSERT_EQ(bulk.Text(), plain.Text()) << testing::PrintToString(start);
+        ASSERT_EQ(Lines(bulk), Lines(plain)) << testing::PrintToString(start);
+      }
+    }
+    ASSERT_EQ(bulk.Text(), plain.Text()) << testing::PrintToString(start);
+    ASSERT_EQ(Lines(bulk), Lines(plain)) << testing::PrintToString(start);
   }
-}
-
-// A CR that ends the block and the LF that starts the run make one break only:
-// "\r" + "\n\n\n" is "\r\n" and two LF bytes.
-TEST(WorkList, RunAfterACarriageReturnBreaksOnce) {
-  LineBlock block("\r");
-  block.AppendRepeated("\n", 3);
-  WorkList list;
-  list.Add("a", block);
-  EXPECT_EQ(list.Text(), "a\r\n\n\n\r\n");
-  EXPECT_EQ(Lines(list), (std::vector<std::string>{"a", "\n\n"}));
-  EXPECT_EQ(list.Get(2), "");
 }
 
 // Appending to and cutting a line read and write as Put of the changed line.
@@ -239,12 +230,38 @@ TEST(WorkList, GrowsLargeWithoutChangingItsLines) {
   EXPECT_EQ(list.Get(list.Count() - 1), lines.back());
 }
 
+// What a reader of the list, such as the page writer, may copy again: the
+// bytes held at the mark that no change has touched since.
+TEST(WorkList, UnchangedSinceMarkCountsBytesThatNoChangeTouched) {
+  WorkList list;
+  list.Add("ab");
+  EXPECT_EQ(list.UnchangedSinceMark(), 0u) << "nothing is marked yet";
+  list.Mark();
+  EXPECT_EQ(list.UnchangedSinceMark(), 4u);
+  list.AppendToLine(1, "cd");  // "ab\r\ncd": added at the end
+  list.Add("e");               // "ab\r\ncd\r\ne"
+  EXPECT_EQ(list.UnchangedSinceMark(), 4u);
+  list.CutLine(2, 1);  // "ab\r\ncd\r\n"
+  EXPECT_EQ(list.UnchangedSinceMark(), 4u);
+  list.CutLine(0, 1);  // "a\r\ncd\r\n"
+  EXPECT_EQ(list.UnchangedSinceMark(), 1u);
+  list.Mark();
+  list.AppendToLine(0, "b");  // "ab\r\ncd\r\n": the rest moves on
+  EXPECT_EQ(list.UnchangedSinceMark(), 1u);
+  list.Mark();
+  list.Put(-1, "x");  // outside the lines: nothing changes
+  list.CutLine(1, 0);
+  EXPECT_EQ(list.UnchangedSinceMark(), 8u);
+  list.Put(1, "");
+  EXPECT_EQ(list.UnchangedSinceMark(), 4u);
+}
+
 TEST(WorkList, RefusesToPassItsLimit) {
   WorkList list(10);
   list.Add("abcdef");
   EXPECT_THROW(list.Add("abc"), EOutOfMemory);
   EXPECT_THROW(list.Put(0, "abcdefghi"), EOutOfMemory);
-  EXPECT_THROW(list.Add("a", LineBlock("bcd")), EOutOfMemory);
+  EXPECT_THROW(list.AddLines(5, [](char*) { FAIL() << "written past the limit"; }), EOutOfMemory);
   EXPECT_EQ(list.Text(), "abcdef\r\n");
   list.Put(0, "abcdefgh");
   EXPECT_EQ(list.Text(), "abcdefgh\r\n");
@@ -269,13 +286,6 @@ TEST(LineStarts, KeepsOffsetsBeyondFourGibibytes) {
   starts.push_back(8);
   EXPECT_EQ(starts.back(), 8u);
 
-  // Copies that reach past 4 GiB, and copies that stay above it.
-  starts.append_copies(four - 8, 6, {2, 5}, 3);
-  starts.append_copies(four + 20, 6, {2}, 2);
-  const std::vector<size_t> copied = {four - 6, four - 3, four,      four + 3,
-                                      four + 6, four + 9, four + 22, four + 28};
-  ASSERT_EQ(starts.size(), 3 + copied.size());
-  for (size_t i = 0; i < copied.size(); ++i) EXPECT_EQ(starts[3 + i], copied[i]) << i;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "recorder/LogCodes.h"
 #include "tests/support/FormFixture.h"
@@ -169,6 +170,129 @@ TEST_F(Writer, BackSpaceAfterAnEmojiLeavesNothingOfIt) {
   std::string end = "6" + kHeaderText + "\r\n\x81\x40\x81\x40\x81\x40\x8E\x9A<br>\r\n" + kClosing;
   ASSERT_GE(Document().size(), end.size());
   EXPECT_EQ(Document().substr(Document().size() - end.size()), end);
+}
+
+// The page as the plain algorithm writes it, every post built afresh from
+// every preview line, beside Preview, which writes a post from the last one
+// where the preview is unchanged. Random logs of every kind of entry, random
+// Loop and Lines, and two Previews on one form with the preview changed from
+// outside between them; results without character references, so that a
+// deletion takes two bytes.
+class PlainPage {
+ public:
+  explicit PlainPage(WorkList& preview) : preview_(preview) {}
+
+  std::string Preview(const std::vector<std::vector<std::string>>& log, int32_t loop,
+                      int32_t lines) {
+    page_ = "<html>\r\n<head>\r\n</head>\r\n<body>\r\n";
+    number_ = 1;
+    for (const std::vector<std::string>& entry : log) {
+      const std::string& code = entry[0];
+      if (code == kDeletion || code == kRecede) {
+        Cut(2);
+        Frame(loop, lines);
+      } else if (code == kNewLine) {
+        preview_.Add("\n");
+        Frame(loop, lines);
+      } else if (code == "0") {
+        Append("\x81\x40");
+        Frame(loop, lines);
+      } else {
+        size_t chars = entry[1].size() / 2;
+        for (size_t i = 0; i < chars; ++i) {
+          Append(entry[1].substr(2 * i, 2));
+          Frame(loop, lines);
+        }
+        Cut(2 * chars);
+        Append(entry[2]);
+        Frame(loop, lines);
+        Frame(loop, lines);
+      }
+    }
+    return page_ + "</body>\r\n</html>\r\n";
+  }
+
+ private:
+  void Append(const std::string& bytes) {
+    int32_t last = preview_.Count() - 1;
+    preview_.Put(last, preview_.Get(last) + bytes);
+  }
+  void Cut(size_t bytes) {
+    int32_t last = preview_.Count() - 1;
+    std::string line = preview_.Get(last);
+    preview_.Put(last, line.substr(0, line.size() > bytes ? line.size() - bytes : 0));
+  }
+  void Frame(int32_t loop, int32_t lines) {
+    for (int32_t copy = 0; copy < loop; ++copy) {
+      page_ += std::to_string(number_++) + kHeaderText + "\r\n";
+      for (int32_t j = 0; j < preview_.Count(); ++j) {
+        page_ += "\x81\x40\x81\x40\x81\x40" + preview_.Get(j) + "<br>\r\n";
+      }
+      for (int32_t j = preview_.Count(); j < lines; ++j) page_ += "<br>\r\n";
+    }
+  }
+
+  WorkList& preview_;
+  std::string page_;
+  int32_t number_ = 1;
+};
+
+TEST_F(Writer, EveryPostIsWhatThePlainAlgorithmWrites) {
+  std::mt19937 random(3);
+  auto kana = [&](size_t chars) {
+    std::string text;
+    for (size_t i = 0; i < chars; ++i) text += {'\x82', static_cast<char>(0xA0 + random() % 80)};
+    return text;
+  };
+  for (int round = 0; round < 60; ++round) {
+    TForm1 fresh;
+    WorkList model;
+    PlainPage plain(model);
+    std::string expected;
+    for (int preview = 0; preview < 2; ++preview) {
+      std::vector<std::vector<std::string>> log;
+      for (int entry = static_cast<int>(random() % 40); entry > 0; --entry) {
+        switch (random() % 6) {
+          case 0: log.push_back({kDeletion, kFiller, kFiller}); break;
+          case 1: log.push_back({kRecede, kFiller, kFiller}); break;
+          case 2: log.push_back({kNewLine, kFiller, kFiller}); break;
+          case 3: log.push_back({"0", kFiller, kFiller}); break;
+          default: {
+            // An odd byte at the end of a reading is never typed.
+            std::string reading = kana(random() % 4) + (random() % 5 == 0 ? "x" : "");
+            log.push_back({std::to_string(reading.size() / 2), reading, kana(random() % 3)});
+          }
+        }
+      }
+      for (const std::vector<std::string>& entry : log) {
+        for (WorkList* column : {&fresh.Memo_Analysed, &fresh.Memo_Code}) column->Add(entry[0]);
+        fresh.Memo_Type.Add(entry[1]);
+        fresh.Memo_Letters.Add(entry[2]);
+      }
+      int32_t loop = static_cast<int32_t>(random() % 4);
+      int32_t lines = static_cast<int32_t>(random() % 4);
+      fresh.Edit_pitch.SetText(std::to_string(loop));
+      fresh.Edit_Lines.SetText(std::to_string(lines));
+      if (preview == 1 && random() % 2) {
+        // A line of the preview rewritten from outside: no post may show it as it was.
+        int32_t line = static_cast<int32_t>(random() % (model.Count() + 1)) - 1;
+        std::string text = kana(random() % 3);
+        model.Put(line, text);
+        fresh.Memo_Preview.Put(line, text);
+      }
+      // The whole log so far, as the second Preview replays it again.
+      std::vector<std::vector<std::string>> all;
+      for (int32_t k = 0; k < fresh.Memo_Code.Count(); ++k) {
+        all.push_back({fresh.Memo_Code.Get(k), fresh.Memo_Type.Get(k), fresh.Memo_Letters.Get(k)});
+      }
+      expected += plain.Preview(all, loop, lines);
+      fresh.Button_PreviewClick(nullptr);
+      ASSERT_EQ(fresh.Memo_Preview.Text(), model.Text()) << "round " << round;
+      ASSERT_TRUE(fresh.Memo_Html.Text() == expected)
+          << "round " << round << ", Preview " << preview << ", Loop " << loop << ", Lines "
+          << lines;
+    }
+  }
 }
 
 class Saving : public Writer {
