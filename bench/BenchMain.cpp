@@ -4,6 +4,7 @@
 // the same run.
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,7 +58,7 @@ struct SizeResult {
   double previewBest = 0, previewMedian = 0;
   bool peakReset = false;
   double peakGrowth = 0;
-  double memcpyBest = 0, memcpyFresh = 0;
+  double floorBest = 0;
   double saveBest = 0, rawBest = 0;
 };
 
@@ -89,27 +91,6 @@ std::unique_ptr<TForm1> FormWithLog(const GeneratedLog& log) {
   return form;
 }
 
-// The memcpy is timed into a destination that is already resident, the
-// fastest it gets; the fresh figure shows what first touching pages adds.
-void MeasureMemcpy(size_t bytes, SizeResult& result) {
-  std::unique_ptr<char[]> source(new char[bytes]);
-  std::unique_ptr<char[]> target(new char[bytes]);
-  std::memset(source.get(), 'x', bytes);
-  std::memset(target.get(), 0, bytes);
-  std::vector<double> times;
-  int runs = bytes < (size_t{16} << 20) ? 50 : 5;
-  for (int i = 0; i < runs; ++i) {
-    times.push_back(bench::TimeOnce([&] { std::memcpy(target.get(), source.get(), bytes); }));
-    if (target[bytes / 2] != 'x') throw std::runtime_error("memcpy lost");
-  }
-  result.memcpyBest = bench::Best(times);
-  char* fresh = static_cast<char*>(std::malloc(bytes));
-  if (fresh == nullptr) throw std::bad_alloc();
-  result.memcpyFresh = bench::TimeOnce([&] { std::memcpy(fresh, source.get(), bytes); });
-  if (fresh[bytes - 1] != 'x') throw std::runtime_error("memcpy lost");
-  std::free(fresh);
-}
-
 void MeasureSave(TForm1& form, const std::string& folder, int runs, SizeResult& result) {
   std::string page = folder + "/page.html";
   std::string raw = folder + "/raw.html";
@@ -131,7 +112,7 @@ void MeasureSave(TForm1& form, const std::string& folder, int runs, SizeResult& 
 void MeasureSize(const SizeCase& size, const std::string& folder, SizeResult& result) {
   GeneratedLog log = GenerateLog(size.targetBytes, kLoop, kLines);
   result.entries = static_cast<double>(log.entries.size());
-  std::vector<double> times;
+  std::vector<double> times, floors;
   for (int run = 0; run < size.previewRuns; ++run) {
     std::unique_ptr<TForm1> form = FormWithLog(log);
     bool first = run == 0;
@@ -146,11 +127,12 @@ void MeasureSize(const SizeCase& size, const std::string& folder, SizeResult& re
       result.documentBytes = static_cast<double>(form->Memo_Html.Text().size());
       result.sizeAsPredicted = form->Memo_Html.Text().size() == log.documentBytes;
     }
+    floors.push_back(bench::FloorSeconds(form->Memo_Html.Text()));
     if (run + 1 == size.previewRuns) MeasureSave(*form, folder, size.saveRuns, result);
   }
   result.previewBest = bench::Best(times);
   result.previewMedian = bench::Median(times);
-  MeasureMemcpy(static_cast<size_t>(result.documentBytes), result);
+  result.floorBest = bench::Best(floors);
 }
 
 QPlainTextEdit* EntryMemo() {
@@ -251,15 +233,26 @@ bool OnTmpfs(const std::string& folder) {
 
 double GBps(double bytes, double seconds) { return seconds > 0 ? bytes / seconds / 1e9 : 0; }
 
-// Only Preview, in this process, for a profiler to watch.
+double SystemSeconds() {
+  struct rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_stime.tv_sec) + usage.ru_stime.tv_usec / 1e6;
+}
+
+// Only Preview, in this process, for a profiler to watch; with the share of
+// its time that the kernel spent, almost all of it on the page faults that
+// give the document fresh, cleared pages.
 int PreviewOnly(size_t mebibytes, int runs) {
   GeneratedLog log = GenerateLog(mebibytes << 20, kLoop, kLines);
   for (int run = 0; run < runs; ++run) {
     std::unique_ptr<TForm1> form = FormWithLog(log);
+    double system = SystemSeconds();
     double seconds = bench::TimeOnce([&] { form->Button_PreviewClick(nullptr); });
+    system = SystemSeconds() - system;
     double bytes = static_cast<double>(form->Memo_Html.Text().size());
-    std::printf("Preview %.1f MiB: %.3f s, %.2f GB/s, %.3f ns/B\n", bytes / kMiB, seconds,
-                GBps(bytes, seconds), seconds / bytes * 1e9);
+    std::printf("Preview %.1f MiB: %.3f s, %.2f GB/s, %.3f ns/B, %.0f %% in the kernel\n",
+                bytes / kMiB, seconds, GBps(bytes, seconds), seconds / bytes * 1e9,
+                100.0 * system / seconds);
   }
   return 0;
 }
@@ -287,27 +280,71 @@ void PrintEdits() {
       "and the handler, median. Target: one keystroke under 1000 us at 100,000 characters.\n\n");
 }
 
+struct PageShape {
+  const char* name;
+  int32_t loop, lines;
+  std::function<GeneratedLog()> log;
+};
+
+constexpr size_t kShapeBytes = size_t{256} << 20;
+
 void PrintShapes() {
-  std::printf("Peak memory of spacer-heavy pages (one frame of a one-character text):\n");
-  std::printf("%5s %11s | %10s %10s %9s | %7s\n", "Loop", "Lines", "doc MiB", "peak MiB",
-              "peak/doc", "s");
-  struct Shape {
-    int32_t loop, lines;
+  auto session = [](int32_t loop, int32_t lines) {
+    return [loop, lines] { return GenerateLog(kShapeBytes, loop, lines); };
   };
-  for (Shape shape : {Shape{1, 40000000}, Shape{4, 10000000}, Shape{64, 600000}}) {
-    bench::PeakResult peak;
-    if (!bench::InChild<bench::PeakResult>(peak, [shape](bench::PeakResult& r) {
-          bench::MeasureSpacerPage(shape.loop, shape.lines, r);
-        })) {
-      std::printf("%5d %11d measurement failed\n", shape.loop, shape.lines);
+  auto typing = [](Typing typing, int32_t loop, int32_t lines, size_t bytes = kShapeBytes) {
+    return [=] { return GenerateTyping(typing, bytes, loop, lines); };
+  };
+  auto space = [](int32_t loop, int32_t lines) { return [=] { return OneSpace(loop, lines); }; };
+  const PageShape shapes[] = {
+      {"session", 3, 10, session(3, 10)},
+      {"session", 100, 10, session(100, 10)},
+      {"session", 3, 1, session(3, 1)},
+      {"session", 1, 10, session(1, 10)},
+      {"session", 3, 1000, session(3, 1000)},
+      {"two-character commits, Enter every 25", 3, 10, typing(Typing::TwoCharacterCommits, 3, 10)},
+      {"deletions keep the text short", 3, 10, typing(Typing::ShortText, 3, 10)},
+      {"one character and Enter, repeated", 3, 10, typing(Typing::CharacterAndEnter, 3, 10)},
+      {"Enter only", 3, 10, typing(Typing::EnterOnly, 3, 10)},
+      {"frames of a header alone (64 MiB)", 1, 0,
+       typing(Typing::DeletionsOfNothing, 1, 0, size_t{64} << 20)},
+      {"one space, spacer lines", 1, 40000000, space(1, 40000000)},
+      {"one space, spacer lines", 4, 10000000, space(4, 10000000)},
+      {"one space, spacer lines", 64, 600000, space(64, 600000)},
+  };
+  std::printf("Page shapes, each beside its floor (the page copied once into fresh memory):\n");
+  std::printf("%-38s %4s %8s | %8s %7s | %7s %7s %6s | %7s | %8s\n", "shape", "Loop", "Lines",
+              "frames", "doc MiB", "ns/B", "floor", "ratio", "us/fr", "peak/doc");
+  for (const PageShape& shape : shapes) {
+    bench::ShapeResult result;
+    bool measured = bench::InChild<bench::ShapeResult>(result, [&](bench::ShapeResult& r) {
+      bench::MeasureShape(shape.log(), shape.loop, shape.lines, 3, r);
+    });
+    if (!measured) {
+      std::printf("%-38s %4d %8d measurement failed\n", shape.name, shape.loop, shape.lines);
       continue;
     }
-    std::printf("%5d %11d | %10.1f %10.1f %9.2f | %7.3f%s\n", shape.loop, shape.lines,
-                peak.documentBytes / kMiB, peak.peakGrowth / kMiB,
-                peak.peakGrowth / peak.documentBytes, peak.seconds,
-                peak.peakReset ? "" : " (peak not reset)");
+    double bytes = result.documentBytes;
+    // A handful of frames says nothing of the cost of one.
+    char perFrame[16] = "-";
+    if (result.frames >= 1000) {
+      std::snprintf(perFrame, sizeof perFrame, "%.3f",
+                    (result.previewBest - result.floorBest) / result.frames * 1e6);
+    }
+    std::printf("%-38s %4d %8d | %8.0f %7.1f | %7.3f %7.3f %5.2fx | %7s | %8.2f%s%s\n",
+                shape.name, shape.loop, shape.lines, result.frames, bytes / kMiB,
+                result.previewBest / bytes * 1e9, result.floorBest / bytes * 1e9,
+                result.previewBest / result.floorBest, perFrame, result.peakGrowth / bytes, result.sizeAsPredicted ? "" : " (size differs)",
+                result.peakReset ? "" : " (peak not reset)");
   }
-  std::printf("Target: peak / doc at most 2.\n\n");
+  std::printf(
+      "session: the generated typing of the first table. Every shape runs in a child process;\n"
+      "Preview and floor are the best of 3 runs on fresh forms, the floor of each run copying its\n"
+      "page 4 KiB at a time into a fresh GrowableArray; ratio = Preview / floor time; us/fr =\n"
+      "(Preview - floor) / frames, the cost of a frame above the floor; peak/doc: growth of the\n"
+      "peak resident size during the first Preview / document bytes.\n"
+      "Targets: ratio at most 2, us/fr under 0.2, peak/doc at most 2. Frames of a header alone\n"
+      "(deletions on an empty text) measure the cost of a frame: 73 bytes leave its ratio aside.\n\n");
 
   std::printf("Preview of one line typed without Enter, conversions of one character:\n");
   std::printf("%5s %9s | %10s %9s | %9s %9s\n", "Loop", "entries", "doc MiB", "s", "us/entry",
@@ -360,7 +397,7 @@ int main(int argc, char** argv) {
               OnTmpfs(folder) ? " (tmpfs: fsync costs nothing here)" : "");
 
   std::printf("%-7s %9s %10s | %9s %9s %9s %7s | %7s | %8s | %9s %9s %6s\n", "size", "entries",
-              "doc MiB", "Preview", "median", "memcpy", "ratio", "ns/B", "peak/doc", "Save", "raw",
+              "doc MiB", "Preview", "median", "floor", "share", "ns/B", "peak/doc", "Save", "raw",
               "ratio");
   std::printf("%-7s %9s %10s | %9s %9s %9s %7s | %7s | %8s | %9s %9s %6s\n", "", "", "", "GB/s",
               "GB/s", "GB/s", "", "", "", "GB/s", "GB/s", "");
@@ -378,8 +415,8 @@ int main(int argc, char** argv) {
     std::printf(
         "%-7s %9.0f %10.1f | %9.2f %9.2f %9.2f %6.1f%% | %7.3f | %8.2f | %9.2f %9.2f %6.2f\n",
         size.name, result.entries, bytes / kMiB, GBps(bytes, result.previewBest),
-        GBps(bytes, result.previewMedian), GBps(bytes, result.memcpyBest),
-        100.0 * result.memcpyBest / result.previewBest, result.previewBest / bytes * 1e9,
+        GBps(bytes, result.previewMedian), GBps(bytes, result.floorBest),
+        100.0 * result.floorBest / result.previewBest, result.previewBest / bytes * 1e9,
         result.peakGrowth / bytes, GBps(bytes, result.saveBest), GBps(bytes, result.rawBest),
         result.saveBest / result.rawBest);
     if (!result.sizeAsPredicted)
@@ -395,14 +432,12 @@ int main(int argc, char** argv) {
     }
     std::printf("\nns/B spread across sizes: %.0f %% (highest / lowest - 1)\n",
                 100.0 * (high / low - 1));
-    std::printf("memcpy into untouched malloc memory (4 KiB page faults), for scale:");
-    for (const SizeResult& r : results) std::printf(" %.2f", GBps(r.documentBytes, r.memcpyFresh));
-    std::printf(" GB/s\n");
   }
   std::printf(
       "Each size runs in a child process of its own, every Preview on a fresh form.\n"
-      "Preview and memcpy: best of the runs; ratio = memcpy time / Preview time;\n"
-      "memcpy copies between buffers already resident (a 1 MB copy stays in the cache).\n"
+      "Preview and floor: best of the runs; the floor copies each run's page 4 KiB at a time\n"
+      "into a fresh GrowableArray, the document's allocator; share = floor time / Preview time.\n"
+      "Targets: share at least 60 %% at 1 MB, 80 %% at 64 and 512 MB.\n"
       "peak/doc: growth of the peak resident size during the first Preview / document bytes.\n"
       "Save and raw both include fsync; Save also links its unnamed file in over the old one.\n\n");
 

@@ -77,6 +77,7 @@ class DocumentSizer {
   }
 
   size_t Bytes() const { return kPageOpening + posts_ + kPageClosing; }
+  size_t Frames() const { return frames_; }
 
  private:
   void AppendToLastLine(std::string_view bytes) {
@@ -98,12 +99,14 @@ class DocumentSizer {
     size_t spacers = lines_ > static_cast<int32_t>(p) ? static_cast<size_t>(lines_) - p : 0;
     size_t post = kHeaderAfterNumber + lineBytes + p * kBodyLineExtra + spacers * kSpacerLine;
     for (int32_t copy = 0; copy < loop_; ++copy) posts_ += DecimalDigits(postNumber_++) + post;
+    ++frames_;
   }
 
   int32_t loop_;
   int32_t lines_;
   int32_t postNumber_ = 1;
   size_t posts_ = 0;
+  size_t frames_ = 0;
   WorkList preview_;
 };
 
@@ -181,6 +184,52 @@ GeneratedLog GenerateLog(size_t targetBytes, int32_t loop, int32_t lines, uint32
     }
   }
   log.documentBytes = sizer.Bytes();
+  log.frames = sizer.Frames();
+  return log;
+}
+
+GeneratedLog OneSpace(int32_t loop, int32_t lines) {
+  DocumentSizer sizer(loop, lines);
+  GeneratedLog log;
+  log.entries.push_back(Conversion("", "\x81\x40"));
+  sizer.Replay(log.entries.back());
+  log.documentBytes = sizer.Bytes();
+  log.frames = sizer.Frames();
+  return log;
+}
+
+GeneratedLog GenerateTyping(Typing typing, size_t targetBytes, int32_t loop, int32_t lines) {
+  const std::string kKanji = "\x8E\x9A";  // 字
+  DocumentSizer sizer(loop, lines);
+  GeneratedLog log;
+  auto add = [&](LogEntry entry) {
+    sizer.Replay(entry);
+    log.entries.push_back(std::move(entry));
+  };
+  for (size_t round = 0; sizer.Bytes() < targetBytes; ++round) {
+    switch (typing) {
+      case Typing::TwoCharacterCommits:
+        add(Conversion("\x82\xA9\x82\xF1", kKanji + kKanji));  // かん
+        if (round % 25 == 24) add(EditEntry(kNewLine));
+        break;
+      case Typing::ShortText:
+        for (int i = 0; i < 8; ++i) add(Conversion("\x82\xA0", kKanji));  // あ
+        for (int i = 0; i < 7; ++i) add(EditEntry(kDeletion));
+        break;
+      case Typing::CharacterAndEnter:
+        add(Conversion("\x82\xA0", kKanji));
+        add(EditEntry(kNewLine));
+        break;
+      case Typing::EnterOnly:
+        add(EditEntry(kNewLine));
+        break;
+      case Typing::DeletionsOfNothing:
+        add(EditEntry(kDeletion));
+        break;
+    }
+  }
+  log.documentBytes = sizer.Bytes();
+  log.frames = sizer.Frames();
   return log;
 }
 

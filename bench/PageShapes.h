@@ -1,20 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
-// Preview of pages whose shape the generated typing logs never reach: a post
-// made almost only of spacer lines, and one line that grows without Enter.
+#include "bench/GeneratedLog.h"
+
+// Preview of pages of every shape, each beside its floor: the same bytes
+// written once into fresh memory through the document's own allocator.
 namespace bench {
 
-struct PeakResult {
+// The floor of a page: its bytes appended 4 KiB at a time to a fresh
+// GrowableArray, as one run takes it.
+double FloorSeconds(std::string_view page);
+
+struct ShapeResult {
   double documentBytes = 0;
+  double frames = 0;
+  double previewBest = 0;
+  double floorBest = 0;
   double peakGrowth = 0;
   bool peakReset = false;
-  double seconds = 0;
+  bool sizeAsPredicted = false;
 };
 
-// One frame of a one-character text, as loop posts of lines lines each.
-void MeasureSpacerPage(int32_t loop, int32_t lines, PeakResult& result);
+// Preview of the log with that Loop and Lines on fresh forms, best of runs,
+// each run followed by the floor of its page; the peak of the first run.
+void MeasureShape(const GeneratedLog& log, int32_t loop, int32_t lines, int runs,
+                  ShapeResult& result);
 
 struct LongLineResult {
   double documentBytes = 0;

@@ -71,7 +71,7 @@ class GrowableArray {
     if (capacity < wanted) capacity = wanted;
     if (capacity > SIZE_MAX / 2 / sizeof(T)) throw std::bad_alloc();
     if (paged_ || capacity * sizeof(T) >= kPagedFrom) {
-      GrowPaged(capacity);
+      GrowPaged(capacity, wanted);
       return;
     }
     void* grown = std::realloc(data_, capacity * sizeof(T));
@@ -86,9 +86,10 @@ class GrowableArray {
   // Large pages only where a begun one wastes little of what is held.
   static constexpr size_t kLargePagesFrom = size_t{4} << 20;
 
-  void GrowPaged(size_t capacity) {
+  // What is wanted is held at once: one large write asks for large pages too.
+  void GrowPaged(size_t capacity, size_t wanted) {
     size_t bytes = PageBlockSize(capacity * sizeof(T));
-    bool largePages = size_ * sizeof(T) >= kLargePagesFrom;
+    bool largePages = wanted * sizeof(T) >= kLargePagesFrom;
     void* block;
     if (paged_) {
       block = GrowPageBlock(data_, capacity_ * sizeof(T), bytes, largePages);
