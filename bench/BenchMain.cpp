@@ -331,10 +331,11 @@ void PrintShapes() {
       std::snprintf(perFrame, sizeof perFrame, "%.3f",
                     (result.previewBest - result.floorBest) / result.frames * 1e6);
     }
-    std::printf("%-38s %4d %8d | %8.0f %7.1f | %7.3f %7.3f %5.2fx | %7s | %8.2f%s%s\n",
-                shape.name, shape.loop, shape.lines, result.frames, bytes / kMiB,
+    std::printf("%-38s %4d %8d | %8.0f %7.1f | %7.3f %7.3f %5.2fx | %7s | %8.2f%s%s\n", shape.name,
+                shape.loop, shape.lines, result.frames, bytes / kMiB,
                 result.previewBest / bytes * 1e9, result.floorBest / bytes * 1e9,
-                result.previewBest / result.floorBest, perFrame, result.peakGrowth / bytes, result.sizeAsPredicted ? "" : " (size differs)",
+                result.previewBest / result.floorBest, perFrame, result.peakGrowth / bytes,
+                result.sizeAsPredicted ? "" : " (size differs)",
                 result.peakReset ? "" : " (peak not reset)");
   }
   std::printf(
@@ -344,7 +345,8 @@ void PrintShapes() {
       "(Preview - floor) / frames, the cost of a frame above the floor; peak/doc: growth of the\n"
       "peak resident size during the first Preview / document bytes.\n"
       "Targets: ratio at most 2, us/fr under 0.2, peak/doc at most 2. Frames of a header alone\n"
-      "(deletions on an empty text) measure the cost of a frame: 73 bytes leave its ratio aside.\n\n");
+      "(deletions on an empty text) measure the cost of a frame; at 73 bytes a frame, their\n"
+      "ratio stands outside the target.\n\n");
 
   std::printf("Preview of one line typed without Enter, conversions of one character:\n");
   std::printf("%5s %9s | %10s %9s | %9s %9s\n", "Loop", "entries", "doc MiB", "s", "us/entry",

@@ -220,12 +220,8 @@ GeneratedLog GenerateTyping(Typing typing, size_t targetBytes, int32_t loop, int
         add(Conversion("\x82\xA0", kKanji));
         add(EditEntry(kNewLine));
         break;
-      case Typing::EnterOnly:
-        add(EditEntry(kNewLine));
-        break;
-      case Typing::DeletionsOfNothing:
-        add(EditEntry(kDeletion));
-        break;
+      case Typing::EnterOnly: add(EditEntry(kNewLine)); break;
+      case Typing::DeletionsOfNothing: add(EditEntry(kDeletion)); break;
     }
   }
   log.documentBytes = sizer.Bytes();

@@ -74,7 +74,8 @@ void WorkList::ReplaceSegmentEnd(size_t segment, size_t from, std::string_view s
   if (tailLength != 0) std::memmove(text_.data() + from + s.size(), text_.data() + end, tailLength);
   if (!s.empty()) std::memcpy(text_.data() + from, s.data(), s.size());
   text_.resize_down(from + s.size() + tailLength);
-  if (removed != 0 || (!s.empty() && tailLength != 0)) unchangedBefore_ = std::min(unchangedBefore_, from);
+  if (removed != 0 || (!s.empty() && tailLength != 0))
+    unchangedBefore_ = std::min(unchangedBefore_, from);
   segmentStarts_.resize_down(segment + 1);
   indexedTo_ = from;
 }

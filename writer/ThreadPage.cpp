@@ -43,7 +43,8 @@ char* PutNumber(char* out, int64_t number) { return std::to_chars(out, out + 20,
 
 size_t Digits(int64_t number) {
   size_t digits = number < 0 ? 2 : 1;
-  for (uint64_t rest = number < 0 ? 0 - static_cast<uint64_t>(number) : static_cast<uint64_t>(number);
+  for (uint64_t rest = number < 0 ? 0 - static_cast<uint64_t>(number)
+                                  : static_cast<uint64_t>(number);
        rest >= 10; rest /= 10) {
     ++digits;
   }
@@ -85,8 +86,8 @@ void TForm1::EmitFrame() {
       LineBytes(Memo_Preview, previewLines) + static_cast<size_t>(previewLines) * kBodyLineExtra;
 
   // A line is kept with the CR LF after it, so that it is still a whole line.
-  int32_t keptLines = static_cast<int32_t>(
-      std::min(PreviousPost.bodyLines, static_cast<size_t>(previewLines)));
+  int32_t keptLines =
+      static_cast<int32_t>(std::min(PreviousPost.bodyLines, static_cast<size_t>(previewLines)));
   size_t unchanged = Memo_Preview.UnchangedSinceMark();
   while (keptLines > 0 && LineEnd(Memo_Preview, keptLines - 1) + 2 > unchanged) --keptLines;
   // Each kept line shows as the indent, its bytes and "<br>" in place of CR LF.
@@ -114,15 +115,15 @@ void TForm1::EmitFrame() {
     if (!lines) {
       // Lines is read after the first post's header and body lines are written.
       if (Digits(PostNumber) + headerAndBody > room) throw EOutOfMemory();
-      Memo_Html.AddLines(Digits(PostNumber) + headerAndBody, [&](char* out) {
-        putHeaderAndBody(PutNumber(out, PostNumber));
-      });
+      Memo_Html.AddLines(Digits(PostNumber) + headerAndBody,
+                         [&](char* out) { putHeaderAndBody(PutNumber(out, PostNumber)); });
       ++PostNumber;
       StrToInt(Edit_Lines.Text());
     }
     PreviousPost.lines = lines;
   }
-  uint64_t spacers = static_cast<uint64_t>(std::max<int64_t>(0, int64_t{*PreviousPost.lines} - previewLines));
+  uint64_t spacers =
+      static_cast<uint64_t>(std::max<int64_t>(0, int64_t{*PreviousPost.lines} - previewLines));
   uint64_t post = headerAndBody + spacers * kLineEnd.size();
 
   // Whole posts only, as many as fit under the document's limit.

@@ -285,7 +285,6 @@ TEST(LineStarts, KeepsOffsetsBeyondFourGibibytes) {
   starts.resize_down(2);
   starts.push_back(8);
   EXPECT_EQ(starts.back(), 8u);
-
 }
 
 }  // namespace
