@@ -19,8 +19,9 @@
 //   to 感じ and 今日はいい天気 to いい天気 are not. Where an input method
 //   marks a clause as converted, its marks decide.
 // - The first part of a composition committed in parts comes after the rest
-//   is shown: 今日はいい天気, いい天気 (anthy: いいてんき, いい天気), then
-//   the result 今日は.
+//   is shown with ibus: 今日はいい天気, いい天気 (anthy: いいてんき,
+//   いい天気), then the result 今日は; before it with fcitx5: 今日はいい天気,
+//   the result 今日は, the end, then いい天気 with no new start.
 // - A key typed on a candidate can show the next composition before the
 //   result that ends this one: 漢字, ｗ, then the result 漢字.
 //

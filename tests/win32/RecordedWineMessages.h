@@ -12,7 +12,8 @@
 // - Every composition update comes as 0x0138 (GCS_COMPSTR, GCS_COMPATTR,
 //   GCS_COMPCLAUSE, GCS_CURSORPOS) and then once more as 0x0080
 //   (GCS_CURSORPOS alone) over the same string; the tables leave the second
-//   out and the replay sends it. Every clause is ATTR_INPUT (0), candidates
+//   out and the replay sends it. They leave out the WM_IME_CHAR that the
+//   probe's default handling of a result made, too. Every clause is ATTR_INPUT (0), candidates
 //   too; the caret stands at the end.
 // - A commit: an update 0x0008 with the composition emptied and the result
 //   already in the context, then 0x1800 (GCS_RESULTSTR, GCS_RESULTCLAUSE),

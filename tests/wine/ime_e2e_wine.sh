@@ -20,7 +20,8 @@ export PATH=/usr/bin:/bin:/usr/sbin:/sbin${PATH:+:$PATH}
 
 program=$(realpath "${1:?usage: $0 QUILLREEL_EXE}")
 readonly settle=0.4 # seconds after every key; mozc answers within ~20 ms
-source "$(dirname "$0")/wine_desktop.sh"
+here=$(dirname "$(realpath "$0")")
+source "$here/wine_desktop.sh"
 [[ -n ${DISPLAY:-} && -n ${IME_SESSION_DIR:-} && -n ${XMODIFIERS:-} ]] ||
   wine_desktop_fail "run me through ime_session.sh with IME_SESSION_XIM=1"
 input_method=${IME_SESSION_IM:-ibus-mozc}
@@ -52,7 +53,7 @@ xdotool windowfocus --sync "$window"
 # Wine opens its input context on the X input method once the window has
 # the focus; a key before that never reaches the input method.
 sleep 1
-source "$(dirname "$0")/../e2e/window_steps.sh"
+source "$here/../e2e/window_steps.sh"
 
 # Each composition's keys and the conversions that the Linux build records
 # for them, reading and result: typed one after the other into one line.
