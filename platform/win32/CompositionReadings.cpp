@@ -40,8 +40,11 @@ void CompositionReadings::Show(std::u16string_view composition, bool markedConve
   if (markedConverted) marksConversion_ = true;
   if (std::exchange(ended_, false)) shown_.clear();
   shownSinceCommit_ = true;
-  Append({std::u16string(composition), markedConverted, std::min(caret, composition.size()), false,
-          {}});
+  Shown shown;
+  shown.text = composition;
+  shown.markedConverted = markedConverted;
+  shown.caret = std::min(caret, composition.size());
+  Append(std::move(shown));
 }
 
 void CompositionReadings::Append(Shown shown) {
@@ -69,14 +72,15 @@ void CompositionReadings::End() {
 
 std::u16string CompositionReadings::Commit(std::u16string_view result) {
   shownSinceCommit_ = false;
-  ended_ = false;
+  bool endedUncommitted = std::exchange(ended_, false);
   size_t ending = shown_.size();
   while (ending > 0 && shown_[ending - 1].text.compare(0, result.size(), result) != 0) --ending;
   std::vector<Shown> shown = std::exchange(shown_, {});
   if (ending == 0) {
-    // Not shown as it was committed (mozc's かｎ commits as かん): the reading
-    // is the one shown last, if any.
-    ReadingRebuilder last = shown.empty() ? ReadingRebuilder{} : shown.back().after;
+    // Not shown as it was committed (anthy's かn commits as かん): the reading
+    // is the one shown last, unless that composition ended without a commit.
+    ReadingRebuilder last =
+        shown.empty() || endedUncommitted ? ReadingRebuilder{} : shown.back().after;
     return last.Commit(result, u"");
   }
   const Shown& ended = shown[ending - 1];

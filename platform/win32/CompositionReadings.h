@@ -42,10 +42,10 @@ class CompositionReadings {
  private:
   struct Shown {
     std::u16string text;
-    bool markedConverted;
-    size_t caret;
-    bool converting;
-    ReadingRebuilder after;  // the reading as this composition left it
+    bool markedConverted = false;
+    size_t caret = 0;
+    bool converting = false;  // judged by Append
+    ReadingRebuilder after;   // the reading as this composition left it
   };
   // Judges shown after the compositions before it and appends it.
   void Append(Shown shown);

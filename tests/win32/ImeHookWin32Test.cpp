@@ -271,8 +271,14 @@ TEST_F(Hook, CancelledCompositionLeavesNoReading) {
   SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
   SendTyping(memo, L"\uFF01");
   SendComposition(memo, {{}, {}, L"\uFF01", {}});
-  ASSERT_EQ(Log().size(), 1u);
+  // And a commit that no composition showed.
+  SendTyping(memo, L"\u304B\u306A");
+  SendComposition(memo, {});
+  SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
+  SendComposition(memo, {{}, {}, L"\uFF1F", {}});
+  ASSERT_EQ(Log().size(), 2u);
   EXPECT_EQ(Log()[0].reading, "\x81\x49");  // ！, not かな
+  EXPECT_EQ(Log()[1].reading, "\x81\x48");  // ？
 }
 
 TEST_F(Hook, CompositionIsShownAtTheMemosCaretInItsFont) {

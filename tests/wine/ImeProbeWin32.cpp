@@ -10,6 +10,7 @@
 // as the program's memo does: it passes them to the system's default handling.
 
 #include <windows.h>
+// After windows.h, which it builds on.
 #include <imm.h>
 
 #include <cstdio>
@@ -19,8 +20,8 @@ namespace {
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
-  int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
-                                 0, nullptr, nullptr);
+  int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                 nullptr, nullptr);
   std::string utf8(static_cast<size_t>(size), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
                       nullptr, nullptr);
@@ -66,8 +67,8 @@ void Print(const char* line) {
 const MSG* dispatching = nullptr;
 
 bool Posted(HWND window, UINT message, LPARAM lParam) {
-  return dispatching != nullptr && dispatching->hwnd == window &&
-         dispatching->message == message && dispatching->lParam == lParam;
+  return dispatching != nullptr && dispatching->hwnd == window && dispatching->message == message &&
+         dispatching->lParam == lParam;
 }
 
 void PrintUpdate(HWND window, LPARAM lParam) {
@@ -94,20 +95,16 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_IME_ENDCOMPOSITION:
       Print(Posted(window, message, lParam) ? "  {kEnd},  // posted" : "  {kEnd},");
       break;
-    case WM_IME_COMPOSITION:
-      PrintUpdate(window, lParam);
-      break;
+    case WM_IME_COMPOSITION: PrintUpdate(window, lParam); break;
     case WM_CHAR:
     case WM_IME_CHAR: {
       char line[64];
-      std::snprintf(line, sizeof(line), "  // %s U+%04X", message == WM_CHAR ? "WM_CHAR" : "WM_IME_CHAR",
-                    static_cast<unsigned>(wParam));
+      std::snprintf(line, sizeof(line), "  // %s U+%04X",
+                    message == WM_CHAR ? "WM_CHAR" : "WM_IME_CHAR", static_cast<unsigned>(wParam));
       Print(line);
       return 0;
     }
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -120,9 +117,8 @@ int wmain() {
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"ImeProbe";
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, L"ImeProbe", L"ime_probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                100, 100, 400, 200, nullptr, nullptr, windowClass.hInstance,
-                                nullptr);
+  HWND window = CreateWindowExW(0, L"ImeProbe", L"ime_probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
+                                100, 400, 200, nullptr, nullptr, windowClass.hInstance, nullptr);
   if (window == nullptr) return 1;
   SetFocus(window);
   MSG msg;

@@ -13,8 +13,8 @@
 #   IME_SESSION_XIM=1 ime_session.sh ime_e2e_wine.sh QUILLREEL_EXE
 #
 # What Wine 8 makes of the input methods' messages is in the hook's tests
-# (tests/win32/RecordedWineMessages.h). The candidates are those of fresh
-# profiles, in this order of typing: mozc learns what was committed.
+# (tests/win32/RecordedWineMessages.h); the keys and the page are in
+# conversion_steps.sh, which the Linux build's conversions_e2e_test.sh types too.
 set -euo pipefail
 export PATH=/usr/bin:/bin:/usr/sbin:/sbin${PATH:+:$PATH}
 
@@ -54,85 +54,18 @@ xdotool windowfocus --sync "$window"
 # the focus; a key before that never reaches the input method.
 sleep 1
 source "$here/../e2e/window_steps.sh"
+source "$here/../e2e/conversion_steps.sh"
 
-# Each composition's keys and the conversions that the Linux build records
-# for them, reading and result: typed one after the other into one line.
-conversions=()
-committed=""
-# Types the keys and waits until the caption shows the line grown by the
-# results: the capture re-syncs to the memo before each result is inserted.
-type_composition() {
-  local keys_of_it=$1 pair
-  shift
-  # shellcheck disable=SC2086 # the keys are words
-  keys $keys_of_it
-  for pair in "$@"; do
-    conversions+=("$pair")
-    committed+=${pair#*=}
-  done
-  local chars=${#committed}
-  caption_grown() { [[ $(title) == "1, $chars, $chars "* ]]; }
-  until_true caption_grown || fail "the caption is \"$(title)\" after $keys_of_it"
-}
-
-type_composition "k a n j i space Return" "かんじ=感じ"
-if [[ $input_method == ibus-anthy ]]; then
-  # In three parts: anthy's 強は, いい, 天気.
-  type_composition "k y o u h a i i t e n k i space Control_L+Down Control_L+Down Return" \
-    "きょうは=強は" "いい=いい" "てんき=天気"
-else
-  # In two parts: mozc's second Ctrl+Down would commit all of the rest.
-  type_composition "k y o u h a i i t e n k i space Control_L+Down Return" \
-    "きょうは=今日は" "いいてんき=いい天気"
-fi
-# w on the second candidate commits it and starts を; k on the first, か.
-type_composition "k a n j i space space w o Return" "かんじ=漢字" "を=を"
-type_composition "k a n j i space k a Return" "かんじ=漢字" "か=か"
-if [[ $input_method == ibus-anthy ]]; then
-  type_composition "k a k k o space space space space Return" "かっこ=各個"
-else
-  # The fourth candidate of かっこ is （）, made of symbols alone.
-  type_composition "k a k k o space space space space Return" "かっこ=（）"
-fi
-type_composition "k a k k o space F7 Return" "かっこ=カッコ"
-
-# With the input method on, Space on a button would commit a full-width
-# space instead.
-if [[ $input_method == fcitx5-mozc ]]; then
-  fcitx5-remote -s keyboard-us || true
-  [[ $(fcitx5-remote -n) == keyboard-us ]] || fail "cannot switch fcitx5 to the plain keyboard"
-else
-  ibus engine xkb:us::eng || true
-  [[ $(ibus engine) == xkb:us::eng ]] || fail "cannot switch ibus to the plain keyboard"
-fi
+type_conversions
+plain_keyboard
+# From the memo: Preview, Loop, Lines, back to the memo, Preview; then Save.
 keys Tab Tab 1 Tab 1 Tab Tab space Tab Tab Tab space
 dialog_shown() { dialog=$(window_named '^名前を付けて保存$') && [[ -n $dialog ]]; }
 until_true dialog_shown || fail "no save dialog"
 keys p a g e period h t m l Return
 page_saved() { [[ -s page.html ]] && ! dialog_shown; }
 until_true page_saved || fail "no page saved"
-
-# Loop 1 and Lines 1: every reading typed a character a frame after the
-# results before it, then its result for two frames; one post a frame, each
-# of one body line. Written as text, then in CP932.
-post=0
-frame() {
-  post=$((post + 1))
-  printf '%s : <a href="mailto:sage">名無しさん</a> 03/02/11 04:24 ID:???<br>\r\n' "$post"
-  printf '　　　%s<br>\r\n' "$1"
-}
-{
-  printf '<html>\r\n<head>\r\n</head>\r\n<body>\r\n'
-  before=""
-  for pair in "${conversions[@]}"; do
-    reading=${pair%%=*} result=${pair#*=}
-    for ((i = 1; i <= ${#reading}; i++)); do frame "$before${reading:0:i}"; done
-    frame "$before$result"
-    frame "$before$result"
-    before+=$result
-  done
-  printf '</body>\r\n</html>\r\n'
-} | iconv -f UTF-8 -t CP932 >"$workdir/expected.html"
+expected_conversions_page "$workdir/expected.html"
 if ! cmp "$workdir/expected.html" page.html; then
   diff <(iconv -f CP932 -t UTF-8 "$workdir/expected.html") <(iconv -f CP932 -t UTF-8 page.html) |
     sed 's/^/  | /' >&2 || true
