@@ -12,20 +12,10 @@ namespace {
 constexpr LPARAM kResultParts =
     GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE;
 
-// What the user types as it stands: kana, the prolonged sound mark and
-// Japanese punctuation, ASCII and its full-width and half-width forms.
-bool IsTypedAsIs(char16_t c) {
-  return c < 0x80 || (c >= u'\u3000' && c <= u'\u30FF') || (c >= u'\uFF01' && c <= u'\uFF9F');
-}
-
 // A clause converted, or chosen for conversion, means the user is converting.
 // Wine marks none: every update comes as ATTR_INPUT, candidates too (measured
-// with ibus-mozc through XIM: ｋ, か, かｎ, かんｊ, かんじ, then 感じ). So input
-// that holds what nobody types as it stands (a kanji) is a candidate as well.
-bool IsConverting(HIMC context, std::u16string_view composition) {
-  for (char16_t c : composition) {
-    if (!IsTypedAsIs(c)) return true;
-  }
+// through XIM: ｋ, か, かｎ, かんｊ, かんじ, then 感じ).
+bool MarksConversion(HIMC context) {
   LONG bytes = ImmGetCompositionStringW(context, GCS_COMPATTR, nullptr, 0);
   if (bytes <= 0) return false;
   std::vector<BYTE> attributes(static_cast<size_t>(bytes));
@@ -39,6 +29,12 @@ bool IsConverting(HIMC context, std::u16string_view composition) {
     }
   }
   return false;
+}
+
+// In characters, within the composition.
+size_t CaretOf(HIMC context) {
+  LONG caret = ImmGetCompositionStringW(context, GCS_CURSORPOS, nullptr, 0);
+  return caret > 0 ? static_cast<size_t>(caret) : 0;
 }
 
 }  // namespace
@@ -72,28 +68,24 @@ bool RunCommitHook(HWND window, WPARAM wParam, LPARAM lParam, std::u16string_vie
 
 bool ImeComposition::Observe(HWND window, WPARAM wParam, LPARAM lParam) {
   ScopedInputContext context(window);
-  std::u16string composition;
-  bool converting = false;
   if ((lParam & GCS_COMPSTR) != 0) {
-    composition = CompositionString(context.Get(), GCS_COMPSTR);
-    converting = IsConverting(context.Get(), composition);
+    std::u16string composition = CompositionString(context.Get(), GCS_COMPSTR);
+    // Wine empties the composition just before it commits (measured: an empty
+    // GCS_COMPSTR update between 感じ shown and 感じ committed); the
+    // composition ends with WM_IME_ENDCOMPOSITION instead.
+    if (!composition.empty()) {
+      readings_.Show(composition, MarksConversion(context.Get()), CaretOf(context.Get()));
+    }
   }
-  // A new composition shown: the one that ended is over for good.
-  if (!composition.empty()) EndComposition();
   bool handled = false;
   if ((lParam & GCS_RESULTSTR) != 0) {
     std::u16string result = CompositionString(context.Get(), GCS_RESULTSTR);
     std::u16string reading = CompositionString(context.Get(), GCS_RESULTREADSTR);
-    std::u16string rebuilt = rebuilder_.Commit(result, converting ? composition : u"");
-    ended_ = false;
+    std::u16string rebuilt = readings_.Commit(result);
     if (reading.empty()) reading = rebuilt;
     handled = RunCommitHook(window, wParam, lParam, reading, result);
     if (!handled) result_.assign(result.begin(), result.end());
   }
-  // Wine empties the composition just before it commits (measured: an empty
-  // GCS_COMPSTR update between 感じ shown and 感じ committed); the composition
-  // ends with WM_IME_ENDCOMPOSITION instead.
-  if (!composition.empty()) rebuilder_.Show(composition, converting);
   return handled;
 }
 
@@ -112,10 +104,6 @@ void ImeComposition::PlaceAtCaret(HWND window) {
   }
 }
 
-void ImeComposition::EndComposition() {
-  if (std::exchange(ended_, false)) rebuilder_.Show(u"", false);
-}
-
 bool ImeComposition::TakenByLoop(HWND window, WPARAM wParam, LPARAM lParam) {
   taken_ = true;
   takenHandled_ = Observe(window, wParam, lParam);
@@ -131,7 +119,7 @@ bool ImeComposition::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       // the first (measured with ibus-mozc, three runs in four: ..., 感じ, an
       // empty composition, END, START, an empty composition, the result 感じ,
       // END); the reading stays until a composition is shown again.
-      if (message == WM_IME_ENDCOMPOSITION) ended_ = true;
+      if (message == WM_IME_ENDCOMPOSITION) readings_.End();
       if (message == WM_IME_STARTCOMPOSITION && insertsResult_) PlaceAtCaret(window);
       result = insertsResult_ ? DefWindowProcW(window, message, wParam, lParam)
                               : CallWindowProcW(original, window, message, wParam, lParam);

@@ -4,22 +4,21 @@
 
 #include <string>
 
-#include "platform/common/ReadingRebuilder.h"
+#include "platform/win32/CompositionReadings.h"
 
 // One control's part in the input method's compositions.
 //
-// 1. WM_IME_COMPOSITION with GCS_COMPSTR: the composition string and its
-//    attributes are read wide and shown to the reading rule; any clause marked
-//    as converted (or as the target of conversion), or a character that nobody
-//    types as it stands, means the user converts. WM_IME_ENDCOMPOSITION ends
-//    the composition (an empty composition string does not), once the next
-//    composition is shown: a commit after the end still has its reading.
+// 1. WM_IME_COMPOSITION with GCS_COMPSTR: the composition string, its
+//    attributes and its caret are read wide and shown to the reading rule
+//    (CompositionReadings), which tells converting from typing.
+//    WM_IME_ENDCOMPOSITION ends the composition (an empty composition string
+//    does not), once the next composition is shown: a commit after the end
+//    still has its reading.
 // 2. WM_IME_COMPOSITION with GCS_RESULTSTR: a commit. The result and its
 //    reading are read wide; an empty reading (Wine never gives one) is rebuilt
-//    from the compositions of step 1. What stays composing in the same message
-//    belongs to this composition while it is converting, else it starts the
-//    next one. The application's hook gets the commit as the core's composition
-//    message, with both strings served as CP932 by Imm.h.
+//    from the compositions of step 1, those of the same message included. The
+//    application's hook gets the commit as the core's composition message,
+//    with both strings served as CP932 by Imm.h.
 // 3. Then an edit inserts the result in one change. The edit itself never sees
 //    the composition messages: it would show the composition inline as changes
 //    of its text (Wine's does); the system's default handling shows it in the
@@ -45,12 +44,9 @@ class ImeComposition {
  private:
   bool Observe(HWND window, WPARAM wParam, LPARAM lParam);
   void PlaceAtCaret(HWND window);
-  // The composition that ended is over: its reading goes.
-  void EndComposition();
 
   bool insertsResult_;
-  ReadingRebuilder rebuilder_;
-  bool ended_ = false;  // WM_IME_ENDCOMPOSITION came, and no composition since
+  CompositionReadings readings_;
   bool taken_ = false;
   bool takenHandled_ = false;
   std::wstring result_;  // to insert in step 3

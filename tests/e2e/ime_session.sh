@@ -11,7 +11,10 @@
 #   ibus-anthy   ibus-daemon with anthy
 #
 # all with a fresh HOME and fresh XDG folders, so that nothing the input method
-# learned in an earlier run changes its conversions. The command runs with
+# learned in an earlier run changes its conversions. With IME_SESSION_XIM=1 the
+# input method serves X input method clients (Wine) as well, and XMODIFIERS
+# names it; the session waits until its server is listed in the root window's
+# XIM_SERVERS, for a client that starts before cannot find it later. The command runs with
 # DISPLAY, DBUS_SESSION_BUS_ADDRESS, QT_IM_MODULE and QT_QPA_PLATFORM=xcb set,
 # with IME_SESSION_IM, and with IME_SESSION_DIR, a folder of its own. Its exit
 # status is the harness's; a session that cannot be set up fails with status 1
@@ -41,13 +44,15 @@ fail() {
 }
 
 case $IME_SESSION_IM in
-  ibus-mozc) tools=(ibus-daemon ibus) engine=mozc-jp packages="ibus ibus-mozc" ;;
-  ibus-anthy) tools=(ibus-daemon ibus) engine=anthy packages="ibus ibus-anthy" ;;
+  ibus-mozc) tools=(ibus-daemon ibus) engine=mozc-jp packages="ibus ibus-mozc" xim=ibus ;;
+  ibus-anthy) tools=(ibus-daemon ibus) engine=anthy packages="ibus ibus-anthy" xim=ibus ;;
   fcitx5-mozc)
     tools=(fcitx5 fcitx5-remote dbus-send) packages="fcitx5 fcitx5-mozc fcitx5-frontend-qt6"
+    xim=fcitx
     ;;
   *) fail "IME_SESSION_IM is $IME_SESSION_IM, not ibus-mozc, fcitx5-mozc or ibus-anthy" ;;
 esac
+if [[ ${IME_SESSION_XIM:-} == 1 ]]; then tools+=(xprop); fi
 for tool in Xvfb dbus-daemon "${tools[@]}"; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (packages xvfb dbus $packages)"
 done
@@ -117,7 +122,7 @@ if ((EUID == 0)); then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 
-mkdir -p "$session"/{home,config/{mozc,fcitx5,glib-2.0/settings},cache,data,runtime,tmp,stage,logs}
+mkdir -p "$session"/{home,config/{mozc,fcitx5/conf,glib-2.0/settings},cache,data,runtime,tmp,stage,logs}
 chmod 700 "$session"/runtime
 cat >"$session/config/mozc/ibus_config.textproto" <<'EOF'
 engines {
@@ -153,6 +158,11 @@ cat >"$session/config/fcitx5/config" <<'EOF'
 [Behavior]
 ActiveByDefault=True
 ShareInputState=All
+EOF
+# fcitx5's XIM server hands a client the composition only in the on-the-spot
+# style; in its default style Wine sees nothing but the commits.
+cat >"$session/config/fcitx5/conf/xim.conf" <<'EOF'
+UseOnTheSpot=True
 EOF
 # anthy starts in Latin input unless told hiragana (input-mode 0).
 cat >"$session/config/glib-2.0/settings/keyfile" <<'EOF'
@@ -219,8 +229,10 @@ DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
 
 start_ibus() {
+  local xim_option=()
+  if [[ ${IME_SESSION_XIM:-} == 1 ]]; then xim_option=(--xim); fi
   "${as_user[@]}" ibus-daemon --panel=disable --emoji-extension=disable --config=disable \
-    --cache=refresh >"$session/logs/im.log" 2>&1 &
+    --cache=refresh "${xim_option[@]}" >"$session/logs/im.log" 2>&1 &
   started_pids+=($!)
   engine_listed() { "${as_user[@]}" ibus list-engine 2>/dev/null | grep -qw "$engine"; }
   wait_for "ibus-daemon with the $engine engine" "$session/logs/im.log" engine_listed
@@ -236,8 +248,9 @@ start_ibus() {
 # fcitx5-remote before fcitx5 owns its name makes D-Bus start a second fcitx5,
 # and the first one exits; so the name is awaited first.
 start_fcitx5() {
-  "${as_user[@]}" fcitx5 --disable=all --enable=dbus,dbusfrontend,keyboard,mozc \
-    >"$session/logs/im.log" 2>&1 &
+  local addons=dbus,dbusfrontend,keyboard,mozc
+  if [[ ${IME_SESSION_XIM:-} == 1 ]]; then addons+=,xcb,xim; fi
+  "${as_user[@]}" fcitx5 --disable=all --enable="$addons" >"$session/logs/im.log" 2>&1 &
   started_pids+=($!)
   name_owned() {
     "${as_user[@]}" dbus-send --session --print-reply --dest=org.freedesktop.DBus \
@@ -249,6 +262,11 @@ start_fcitx5() {
 }
 
 if [[ $IME_SESSION_IM == fcitx5-mozc ]]; then start_fcitx5; else start_ibus; fi
+if [[ ${IME_SESSION_XIM:-} == 1 ]]; then
+  xim_listed() { xprop -root XIM_SERVERS 2>/dev/null | grep -qF "@server=$xim"; }
+  wait_for "the XIM server @server=$xim" "$session/logs/im.log" xim_listed
+  export XMODIFIERS=@im=$xim
+fi
 export QT_QPA_PLATFORM=xcb
 # A working folder that nobody cannot enter would break the command's own
 # relative paths anyway; the session's folder stands in for it.

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/WideText.h"
 #include "tests/support/FormAccess.h"
 #include "tests/win32/FormDriver.h"
+#include "tests/win32/RecordedWineMessages.h"
 
 namespace {
 
@@ -93,7 +95,9 @@ TEST_F(Hook, PostedCommitPassesTheLoopOnce) {
 }
 
 // What stays composing after a commit in the same message: the rest of the
-// composition while it is converted, else the start of the next one.
+// composition while it is converted, else the start of the next one. Where
+// every clause is marked as input, what a key can do at the caret tells
+// typing from converting.
 TEST_F(Hook, ReadingsWhereTheInputMethodGivesNone) {
   struct Row {
     const char* name;
@@ -122,6 +126,25 @@ TEST_F(Hook, ReadingsWhereTheInputMethodGivesNone) {
         {L"\u3044\u3044\u5929\u6C17", Converted(4), L"\u4ECA\u65E5\u306F", {}},
         {{}, {}, L"\u3044\u3044\u5929\u6C17", {}}},
        {kyouha, iitenki}},
+      {"a candidate of symbols, marked as input",
+       {{L"\u304B\u3063\u3053", Input(3), {}, {}},
+        {L"\uFF08\uFF09", Input(2), {}, {}},
+        {{}, {}, L"\uFF08\uFF09", {}}},
+       {"\x82\xA9\x82\xC1\x82\xB1"}},  // かっこ
+      {"a candidate of one character after another candidate",
+       {{L"\u3086\u3046\u3073\u3093", Input(4), {}, {}},
+        {L"\u90F5\u4FBF", Input(2), {}, {}},
+        {L"\u3012", Input(1), {}, {}},
+        {{}, {}, L"\u3012", {}}},
+       {"\x82\xE4\x82\xA4\x82\xD1\x82\xF1"}},  // ゆうびん
+      {"typed where the caret was moved back to",
+       {{L"\u304B\u304D", Input(2), {}, {}},
+        {L"\u304B\u304D", Input(2), {}, {}, 1},
+        {L"\u304B\uFF4E\u304D", Input(3), {}, {}, 2},
+        {L"\u304B\u306A\u304D", Input(3), {}, {}, 2},
+        {L"\u4EEE\u540D\u6728", Input(3), {}, {}},
+        {{}, {}, L"\u4EEE\u540D\u6728", {}}},
+       {"\x82\xA9\x82\xC8\x82\xAB"}},  // かなき
       {"a reading given wins",
        {{L"\u304B", Input(1), {}, {}}, {{}, {}, L"\u6F22", L"\u304B\u3093"}},
        {kKan}},
@@ -171,6 +194,75 @@ TEST_P(WineConversion, IsReadAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(EndingAfterOrBeforeTheCommit, WineConversion, testing::Bool());
 
+struct WineRecording {
+  const char* inputMethod;
+  const recorded_wine::Composition* composition;
+};
+
+void PrintTo(const WineRecording& r, std::ostream* out) {
+  *out << r.inputMethod << " " << r.composition->keys;
+}
+
+std::vector<WineRecording> AllWineRecordings() {
+  std::vector<WineRecording> all;
+  for (auto [name, compositions] : {std::pair{"IbusMozc", &recorded_wine::kIbusMozc},
+                                    std::pair{"Fcitx5Mozc", &recorded_wine::kFcitx5Mozc},
+                                    std::pair{"IbusAnthy", &recorded_wine::kIbusAnthy}}) {
+    for (const recorded_wine::Composition& c : *compositions) all.push_back({name, &c});
+  }
+  return all;
+}
+
+// Sends the messages as Wine did, each composition update followed by its
+// GCS_CURSORPOS twin.
+void ReplayAsWineDid(HWND window, const std::vector<recorded_wine::Message>& messages) {
+  for (const recorded_wine::Message& m : messages) {
+    switch (m.kind) {
+      case recorded_wine::kStart: SendMessageW(window, WM_IME_STARTCOMPOSITION, 0, 0); break;
+      case recorded_wine::kEnd: SendMessageW(window, WM_IME_ENDCOMPOSITION, 0, 0); break;
+      case recorded_wine::kUpdate: {
+        std::vector<BYTE> attributes;
+        for (const char* a = m.attributes; *a != '\0'; ++a) {
+          attributes.push_back(static_cast<BYTE>(*a - '0'));
+        }
+        StoreComposition(window, {m.composing, attributes, m.result, m.resultReading,
+                                  static_cast<LONG>(m.caret)});
+        SendMessageW(window, kSystemImeComposition, 0, m.parts);
+        if ((m.parts & GCS_COMPSTR) != 0 && (m.parts & GCS_CURSORPOS) != 0) {
+          SendMessageW(window, kSystemImeComposition, 0, GCS_CURSORPOS);
+        }
+        break;
+      }
+    }
+  }
+}
+
+class RecordedUnderWine : public testing::TestWithParam<WineRecording> {};
+
+TEST_P(RecordedUnderWine, RecordsTheReadingsOfTheLinuxBuild) {
+  FormDriver driver;
+  ReplayAsWineDid(driver.Memo(), GetParam().composition->messages);
+  using Pair = std::pair<std::string, std::string>;
+  std::vector<Pair> expected, recorded;
+  std::string committed;
+  for (const recorded_wine::Conversion& c : GetParam().composition->conversions) {
+    expected.emplace_back(Cp932FromWide(c.reading), Cp932FromWide(c.result));
+    committed += Cp932FromWide(c.result);
+  }
+  TForm1& form = driver.Form();
+  for (int32_t k = 0; k < form.Memo_Code.Count(); ++k) {
+    recorded.emplace_back(form.Memo_Type.Get(k), form.Memo_Letters.Get(k));
+  }
+  EXPECT_EQ(recorded, expected);
+  EXPECT_EQ(form.Memo_Input.Text(), committed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, RecordedUnderWine, testing::ValuesIn(AllWineRecordings()),
+                         [](const testing::TestParamInfo<WineRecording>& info) {
+                           return std::string(info.param.inputMethod) + "_" +
+                                  info.param.composition->name;
+                         });
+
 // A composition that ended without a commit leaves no reading to the next.
 TEST_F(Hook, CancelledCompositionLeavesNoReading) {
   HWND memo = driver_.Memo();
@@ -179,8 +271,14 @@ TEST_F(Hook, CancelledCompositionLeavesNoReading) {
   SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
   SendTyping(memo, L"\uFF01");
   SendComposition(memo, {{}, {}, L"\uFF01", {}});
-  ASSERT_EQ(Log().size(), 1u);
+  // And a commit that no composition showed.
+  SendTyping(memo, L"\u304B\u306A");
+  SendComposition(memo, {});
+  SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
+  SendComposition(memo, {{}, {}, L"\uFF1F", {}});
+  ASSERT_EQ(Log().size(), 2u);
   EXPECT_EQ(Log()[0].reading, "\x81\x49");  // ！, not かな
+  EXPECT_EQ(Log()[1].reading, "\x81\x48");  // ？
 }
 
 TEST_F(Hook, CompositionIsShownAtTheMemosCaretInItsFont) {

@@ -93,7 +93,8 @@ LPARAM Lay(const Composition& composition, std::vector<BYTE>& bytes) {
     layout.Put(composition.composing.data(), length * sizeof(wchar_t), length,
                offsetof(CompositionString, dwCompStrLen),
                offsetof(CompositionString, dwCompStrOffset));
-    layout.Field(offsetof(CompositionString, dwCursorPos)) = length;
+    layout.Field(offsetof(CompositionString, dwCursorPos)) =
+        composition.caret < 0 ? length : static_cast<DWORD>(composition.caret);
     parts |= kComposingParts;
   }
   if (!composition.result.empty() || !composition.resultReading.empty()) {

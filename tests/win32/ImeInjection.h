@@ -15,6 +15,7 @@ struct Composition {
   std::vector<BYTE> attributes;  // GCS_COMPATTR, one for each character of composing
   std::wstring result;           // GCS_RESULTSTR
   std::wstring resultReading;    // GCS_RESULTREADSTR
+  LONG caret = -1;               // GCS_CURSORPOS; -1 puts it at the end
 };
 
 // The lParam of a commit that carries result, reading and both clause lists.
