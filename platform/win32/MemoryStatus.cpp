@@ -6,35 +6,36 @@
 
 namespace {
 
-// The free addresses, as ullAvailVirtual counts them on Windows; Wine (8.0)
-// reports the same ullAvailVirtual however much is taken, so the free ranges
-// are added up here. A page block needs its bytes in one range, so where the
-// free addresses lie in small pieces a page that passes this can still fail
-// to grow, with the same message but only part of it written.
-uint64_t FreeAddresses() {
-  SYSTEM_INFO system;
-  GetSystemInfo(&system);
-  auto* next = static_cast<char*>(system.lpMinimumApplicationAddress);
-  auto* end = static_cast<char*>(system.lpMaximumApplicationAddress);
-  uint64_t free = 0;
-  MEMORY_BASIC_INFORMATION region;
-  while (next < end && VirtualQuery(next, &region, sizeof region) != 0) {
-    if (region.State == MEM_FREE) free += region.RegionSize;
-    next = static_cast<char*>(region.BaseAddress) + region.RegionSize;
+constexpr uint64_t kAllocationUnit = uint64_t{64} << 10;
+
+bool CanReserve(uint64_t bytes) {
+  void* range = VirtualAlloc(nullptr, static_cast<SIZE_T>(bytes), MEM_RESERVE, PAGE_NOACCESS);
+  if (range == nullptr) return false;
+  VirtualFree(range, 0, MEM_RELEASE);
+  return true;
+}
+
+// The largest range of addresses that can still be had, found by asking for
+// ranges of halving steps: a page block needs its bytes in one range. Walking
+// the free ranges with VirtualQuery would not do: Wine (8.0) shows about
+// 500 MiB of them free at start, and hands out 2 GiB.
+uint64_t LargestRange(uint64_t atMost) {
+  uint64_t largest = 0;
+  for (uint64_t step = uint64_t{1} << 31; step >= kAllocationUnit; step /= 2) {
+    if (largest + step <= atMost && CanReserve(largest + step)) largest += step;
   }
-  return free;
+  return largest;
 }
 
 }  // namespace
 
 // A 32-bit process runs out of addresses long before a machine runs out of
 // memory; committed pages also count against the system's commit limit.
+// Wine (8.0) reports the same ullAvailVirtual however much is taken.
 uint64_t MemoryOffered() {
   MEMORYSTATUSEX status{};
   status.dwLength = sizeof status;
-  uint64_t offered = FreeAddresses();
-  if (GlobalMemoryStatusEx(&status)) {
-    offered = std::min({offered, status.ullAvailVirtual, status.ullAvailPageFile});
-  }
-  return offered;
+  if (!GlobalMemoryStatusEx(&status)) return LargestRange(UINT32_MAX);
+  uint64_t offered = std::min(status.ullAvailVirtual, status.ullAvailPageFile);
+  return LargestRange(offered);
 }
