@@ -57,6 +57,7 @@ class TForm1 : public TForm {
   std::string ToFullWidthKana(const std::string& text) const;
   std::string ToHiragana(const std::string& text) const;
   void EmitFrame();
+  bool PageFits(int32_t entries) const;
   void OpenPage();
   void ClosePage();
 

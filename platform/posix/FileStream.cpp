@@ -1,14 +1,21 @@
 #include "platform/FileStream.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <array>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/common/FileErrors.h"
@@ -16,8 +23,11 @@
 // Saving replaces the file whole or not at all where the folder lets us:
 // the bytes go into an unnamed file in the target's folder, which gets a name
 // only once it holds them all, so a kill in between leaves nothing behind.
-// Where the folder forbids new files, or where the file has other hard links
-// that must keep seeing it, the file is written in place instead.
+// The replacement takes over the old file's owner, group, mode and extended
+// attributes (its access ACL among them) before it takes the name. Where the
+// folder forbids new files, where the file has other hard links that must
+// keep seeing it, or where the replacement cannot be given all the old file
+// had, the file is written in place instead.
 
 namespace {
 
@@ -118,16 +128,89 @@ bool LinkUnnamed(int fd, const std::string& folder, const std::string& target) {
   return false;
 }
 
+// Where the file system has no unnamed files, the replacement has a name from
+// its creation until it is renamed over the target or removed. A signal that
+// would end the program meanwhile (hangup, interrupt, quit, termination)
+// removes the file first and then takes its course; what no program can
+// catch (SIGKILL, a crash of the system, a power cut) still leaves it behind.
+// Saves run one at a time, on the user-interface thread.
+class NamedReplacement {
+ public:
+  NamedReplacement() = default;
+  NamedReplacement(const NamedReplacement&) = delete;
+  NamedReplacement& operator=(const NamedReplacement&) = delete;
+  ~NamedReplacement() { Forget(); }
+
+  // A new file in the folder, or -1 and errno.
+  int Create(const std::string& folder) {
+    std::string pattern = folder + "/.quillreel-XXXXXX";
+    if (pattern.size() >= sizeof name_) {
+      errno = ENAMETOOLONG;
+      return -1;
+    }
+    pattern.copy(name_, pattern.size());
+    name_[pattern.size()] = '\0';
+    // mkostemp fills in the name before it creates the file, so the handlers
+    // know it from the first moment the file is there.
+    Guard();
+    int fd = mkostemp(name_, O_CLOEXEC);
+    if (fd < 0) Forget();
+    return fd;
+  }
+  bool Exists() const { return guarded_; }
+  const char* Name() const { return name_; }
+  void Remove() {
+    unlink(name_);
+    Forget();
+  }
+  // The file has the target's name now, or none.
+  void Forget() {
+    if (!guarded_) return;
+    for (size_t i = 0; i < kSignals.size(); ++i) {
+      if (replaced_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
+      replaced_[i] = false;
+    }
+    guarded_ = false;
+  }
+
+ private:
+  static constexpr std::array<int, 4> kSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+  // Only a signal that would end the program is caught; one that is ignored
+  // or handled keeps its way.
+  void Guard() {
+    guarded_ = true;
+    for (size_t i = 0; i < kSignals.size(); ++i) {
+      struct sigaction removing {};
+      removing.sa_handler = RemoveAndEnd;
+      removing.sa_flags = SA_RESETHAND | SA_NODEFER;
+      sigemptyset(&removing.sa_mask);
+      if (sigaction(kSignals[i], nullptr, &previous_[i]) == 0 &&
+          previous_[i].sa_handler == SIG_DFL && !(previous_[i].sa_flags & SA_SIGINFO)) {
+        replaced_[i] = sigaction(kSignals[i], &removing, nullptr) == 0;
+      }
+    }
+  }
+  // The handler's reset action is the default one, which the raise then takes.
+  static void RemoveAndEnd(int signal) {
+    int saved = errno;
+    unlink(name_);
+    errno = saved;
+    raise(signal);
+  }
+
+  static inline char name_[PATH_MAX];
+  static inline struct sigaction previous_[kSignals.size()];
+  static inline bool replaced_[kSignals.size()];
+  bool guarded_ = false;
+};
+
 // A file in the folder to fill: unnamed, or where the file system has no
-// unnamed files a named one, which a kill would leave behind. -1 and errno
-// when the folder takes neither.
-int OpenReplacement(const std::string& folder, mode_t mode, std::string& named) {
+// unnamed files a named one. -1 and errno when the folder takes neither.
+int OpenReplacement(const std::string& folder, mode_t mode, NamedReplacement& named) {
   int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
   if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd;
-  named = folder + "/.quillreel-XXXXXX";
-  fd = mkostemp(named.data(), O_CLOEXEC);
-  if (fd < 0) named.clear();
-  return fd;
+  return named.Create(folder);
 }
 
 bool SyncFolder(const std::string& folder) {
@@ -137,21 +220,105 @@ bool SyncFolder(const std::string& folder) {
   return fsync(fd.get()) == 0;
 }
 
-// Truncates and writes the file that fd holds open; links to it keep seeing it.
-void WriteInPlace(FileDescriptor& fd, const std::string& fileName, std::string_view bytes) {
-  if (ftruncate(fd.get(), 0) != 0) throw CannotCreate(fileName);
-  bool stored = WriteAll(fd.get(), bytes) && fsync(fd.get()) == 0;
+// Room for length bytes before a byte of the old file is overwritten: what
+// goes past the old end is reserved (by the file system, or where it cannot,
+// by writing zeros there), so a disk too full for the page fails here and
+// leaves the old file as it was. The old bytes' own blocks are overwritten
+// in place and need no more room.
+bool ReserveLength(int fd, off_t oldLength, size_t length) {
+  if (static_cast<off_t>(length) <= oldLength) return true;
+  if (posix_fallocate(fd, oldLength, static_cast<off_t>(length) - oldLength) == 0) return true;
+  // What was reserved before the disk ran full goes again; should that fail
+  // too, zeros follow the old bytes. The save has failed either way.
+  [[maybe_unused]] bool trimmed = ftruncate(fd, oldLength) == 0;
+  return false;
+}
+
+// Writes the file that fd holds open; links to it keep seeing it.
+void WriteInPlace(FileDescriptor& fd, const struct stat& old, std::string_view bytes) {
+  if (!ReserveLength(fd.get(), old.st_size, bytes.size())) throw WriteStoppedShort();
+  bool stored = WriteAll(fd.get(), bytes) &&
+                ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && fsync(fd.get()) == 0;
   if (!fd.Close() || !stored) throw WriteStoppedShort();
 }
 
-// Fills the replacement, then gives it the target's name.
-void StoreReplacement(FileDescriptor& fd, const std::string& named, const std::string& fileName,
+// The names of the extended attributes that fd has, or nothing when they
+// cannot be read; a file system without them has none.
+std::optional<std::vector<std::string>> AttributeNames(int fd) {
+  for (;;) {
+    ssize_t size = flistxattr(fd, nullptr, 0);
+    if (size < 0 && errno == ENOTSUP) return std::vector<std::string>{};
+    if (size < 0) return std::nullopt;
+    std::string list(static_cast<size_t>(size), '\0');
+    ssize_t got = flistxattr(fd, list.data(), list.size());
+    // Another process added one in between: ask again.
+    if (got < 0 && errno == ERANGE) continue;
+    if (got < 0) return std::nullopt;
+    std::vector<std::string> names;
+    for (size_t at = 0; at < static_cast<size_t>(got); at += names.back().size() + 1) {
+      names.emplace_back(list.c_str() + at);
+    }
+    return names;
+  }
+}
+
+std::optional<std::string> AttributeValue(int fd, const std::string& name) {
+  for (;;) {
+    ssize_t size = fgetxattr(fd, name.c_str(), nullptr, 0);
+    if (size < 0) return std::nullopt;
+    std::string value(static_cast<size_t>(size), '\0');
+    ssize_t got = fgetxattr(fd, name.c_str(), value.data(), value.size());
+    if (got < 0 && errno == ERANGE) continue;
+    if (got < 0) return std::nullopt;
+    value.resize(static_cast<size_t>(got));
+    return value;
+  }
+}
+
+// Gives the replacement the old file's extended attributes, and only those:
+// its access ACL ("system.posix_acl_access") comes along as one of them, and
+// one that the folder's default ACL gave the replacement goes.
+bool TakeOverAttributes(int old, int replacement) {
+  std::optional<std::vector<std::string>> names = AttributeNames(old);
+  std::optional<std::vector<std::string>> own = AttributeNames(replacement);
+  if (!names || !own) return false;
+  for (const std::string& name : *own) {
+    if (std::find(names->begin(), names->end(), name) == names->end() &&
+        fremovexattr(replacement, name.c_str()) != 0) {
+      return false;
+    }
+  }
+  for (const std::string& name : *names) {
+    std::optional<std::string> value = AttributeValue(old, name);
+    if (!value || fsetxattr(replacement, name.c_str(), value->data(), value->size(), 0) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Where the replacement cannot have the old file's owner, group or
+// attributes, as when the file belongs to another user, the old file is
+// written in place.
+bool TakeOverOwnerAndAttributes(int old, int replacement, const struct stat& existing) {
+  return fchown(replacement, existing.st_uid, existing.st_gid) == 0 &&
+         TakeOverAttributes(old, replacement);
+}
+
+// Fills the replacement, then gives it the target's name. The mode is set
+// after the bytes are written: a write by an ordinary user drops the set-user
+// and set-group bits, as a change of owner does.
+void StoreReplacement(FileDescriptor& fd, NamedReplacement& named, const std::string& fileName,
                       const std::string& target, mode_t mode, std::string_view bytes) {
   std::string folder = FolderOf(target);
-  bool stored = fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), bytes) && fsync(fd.get()) == 0;
-  bool published = stored && (named.empty() ? LinkUnnamed(fd.get(), folder, target)
-                                            : rename(named.c_str(), target.c_str()) == 0);
-  if (!named.empty() && !published) unlink(named.c_str());
+  bool stored = WriteAll(fd.get(), bytes) && fchmod(fd.get(), mode) == 0 && fsync(fd.get()) == 0;
+  bool published = stored && (named.Exists() ? rename(named.Name(), target.c_str()) == 0
+                                             : LinkUnnamed(fd.get(), folder, target));
+  if (published) {
+    named.Forget();
+  } else if (named.Exists()) {
+    named.Remove();
+  }
   bool closed = fd.Close();
   if (!stored || (published && !closed)) throw WriteStoppedShort();
   if (!published) throw CannotCreate(fileName);
@@ -162,7 +329,7 @@ void StoreReplacement(FileDescriptor& fd, const std::string& named, const std::s
 
 void WriteFileReplacing(const std::string& fileName, std::string_view bytes) {
   std::string target = FollowLinks(fileName);
-  std::string named;
+  NamedReplacement named;
   struct stat existing;
   if (stat(target.c_str(), &existing) != 0) {
     if (errno != ENOENT) throw CannotCreate(fileName);
@@ -179,11 +346,16 @@ void WriteFileReplacing(const std::string& fileName, std::string_view bytes) {
   if (!inPlace.valid() || fstat(inPlace.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
     throw CannotCreate(fileName);
   }
-  if (opened.st_nlink > 1) return WriteInPlace(inPlace, fileName, bytes);
+  if (opened.st_nlink > 1) return WriteInPlace(inPlace, opened, bytes);
   mode_t mode = opened.st_mode & 07777;
-  FileDescriptor fd(OpenReplacement(FolderOf(target), mode, named));
-  if (fd.valid()) return StoreReplacement(fd, named, fileName, target, mode, bytes);
-  // Where no file may be created beside it, the file itself still takes the bytes.
-  if (errno != EACCES && errno != EPERM) throw CannotCreate(fileName);
-  WriteInPlace(inPlace, fileName, bytes);
+  {
+    FileDescriptor fd(OpenReplacement(FolderOf(target), mode, named));
+    if (fd.valid() && TakeOverOwnerAndAttributes(inPlace.get(), fd.get(), opened)) {
+      return StoreReplacement(fd, named, fileName, target, mode, bytes);
+    }
+    // Where no file may be created beside it, the file itself still takes the bytes.
+    if (!fd.valid() && errno != EACCES && errno != EPERM) throw CannotCreate(fileName);
+    if (named.Exists()) named.Remove();
+  }
+  WriteInPlace(inPlace, opened, bytes);
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <csignal>
 
 #include "platform/qt/ImeHook.h"
 #include "platform/qt/NativeControl.h"
@@ -103,7 +104,13 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() { TheQApplication()->setQuitOnLastWindowClosed(true); }
+// A file-size limit (ulimit -f) would end the program with SIGXFSZ in the
+// middle of a Save and lose the recording; ignored, it makes the write fail
+// with EFBIG, which Save reports like a full disk.
+void TApplication::Initialize() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  TheQApplication()->setQuitOnLastWindowClosed(true);
+}
 
 void TApplication::Run() {
   if (!forms_.empty()) forms_.front()->Show();

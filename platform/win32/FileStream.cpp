@@ -19,14 +19,16 @@ constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM 
 
 // An existing file that cannot be written in place (read-only, a folder, held
 // open by another program) stays as it is; true when the name is free or names
-// a file that could be, whose attributes to keep are then in attributes.
+// a file that could be, whose attributes to keep are then in attributes and
+// exists is set.
 // Read-only is asked for itself: Wine run by root would open such a file.
-bool CanReplace(const std::wstring& target, DWORD& attributes) {
+bool CanReplace(const std::wstring& target, DWORD& attributes, bool& exists) {
   DWORD existing = GetFileAttributesW(target.c_str());
   if (existing == INVALID_FILE_ATTRIBUTES) {
     attributes = FILE_ATTRIBUTE_NORMAL;
     return GetLastError() == ERROR_FILE_NOT_FOUND;
   }
+  exists = true;
   if (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
   HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -58,6 +60,25 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
+// Puts the complete temporary file in the target's place. An existing file
+// is replaced by ReplaceFileW, which gives the new one the old one's security
+// descriptor (owner and ACL), attributes, creation time and alternate
+// streams, all that MoveFileExW would lose; a new name is simply moved to.
+bool TakeThePlace(const std::wstring& temporary, const std::wstring& target, bool exists) {
+  if (!exists) {
+    return MoveFileExW(temporary.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  }
+  if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr)) return true;
+  // The old file is gone already and only the renaming failed: the page
+  // still takes the name, and is kept under its own should that fail too.
+  if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
+    if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+    SetLastError(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+  }
+  return false;
+}
+
 }  // namespace
 
 // The name is the UTF-8 of the system's UTF-16 name (platform/win32/FileName.h).
@@ -66,7 +87,8 @@ void WriteFileReplacing(const std::string& fileName, std::string_view bytes) {
   if (!target) throw CannotCreateFile(Cp932FromUtf8(fileName));
   auto cannotCreate = [&target] { return CannotCreateFile(Cp932FromUtf16(AsUtf16(*target))); };
   DWORD attributes;
-  if (!CanReplace(*target, attributes)) throw cannotCreate();
+  bool exists = false;
+  if (!CanReplace(*target, attributes, exists)) throw cannotCreate();
   std::wstring temporary;
   HANDLE file = CreateTemporary(*target, attributes, temporary);
   if (file == INVALID_HANDLE_VALUE) throw cannotCreate();
@@ -76,9 +98,8 @@ void WriteFileReplacing(const std::string& fileName, std::string_view bytes) {
     DeleteFileW(temporary.c_str());
     throw WriteStoppedShort();
   }
-  if (!MoveFileExW(temporary.c_str(), target->c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileW(temporary.c_str());
+  if (!TakeThePlace(temporary, *target, exists)) {
+    if (GetLastError() != ERROR_UNABLE_TO_MOVE_REPLACEMENT) DeleteFileW(temporary.c_str());
     throw cannotCreate();
   }
 }

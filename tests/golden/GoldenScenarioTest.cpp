@@ -13,6 +13,7 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "tests/golden/ScenarioFile.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/ModalAnswers.h"
+#include "writer/PageSize.h"
+#include "writer/ReadNumber.h"
 
 namespace {
 
@@ -78,7 +81,17 @@ class GoldenScenario : public FormFixtureOn<testing::TestWithParam<std::string>>
     } else if (word == "preview") {
       auto* preview = Find<QPushButton>("Button_Preview");
       if (preview == nullptr) return "no Preview button";
+      std::optional<PageSize> measured = MeasureNextPage();
+      PageSize before = DocumentSize();
       Collect(RunConfirmingBoxes([&] { preview->click(); }), action);
+      PageSize after = DocumentSize();
+      if (measured && (after.bytes - before.bytes != measured->bytes ||
+                       after.lines - before.lines != measured->lines)) {
+        return "the page was measured at " + std::to_string(measured->bytes) + " bytes in " +
+               std::to_string(measured->lines) + " lines, and Preview wrote " +
+               std::to_string(after.bytes - before.bytes) + " in " +
+               std::to_string(after.lines - before.lines);
+      }
     } else if (word == "save") {
       return Save(action, expectedPage);
     } else if (word == "expect-error") {
@@ -101,6 +114,18 @@ class GoldenScenario : public FormFixtureOn<testing::TestWithParam<std::string>>
     std::string expected = ReadBytes(expectedPage), actual = ReadBytes(saved);
     if (expected != actual) return FirstDifference(expected, actual);
     return "";
+  }
+
+  // What Preview's precheck counts for the page, where Loop and Lines are numbers.
+  std::optional<PageSize> MeasureNextPage() {
+    std::optional<int32_t> loop = ParseInteger(form().Edit_pitch.Text());
+    std::optional<int32_t> lines = ParseInteger(form().Edit_Lines.Text());
+    if (!loop || !lines) return std::nullopt;
+    return MeasurePage(form().Memo_Code, form().Memo_Type, form().Memo_Letters,
+                       form().Memo_Code.Count(), form().Memo_Preview, *loop, *lines, UINT64_MAX);
+  }
+  PageSize DocumentSize() {
+    return {form().Memo_Html.Text().size(), static_cast<uint64_t>(form().Memo_Html.Count())};
   }
 
   void Collect(const std::vector<ShownBox>& boxes, const Action& action) {

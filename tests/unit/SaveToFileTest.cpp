@@ -1,18 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -174,14 +186,13 @@ TEST_F(SaveToFile, ShortWriteKeepsThePreviousFile) {
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"page.html"});
 }
 
-// A kill while the bytes are written, here by passing a file-size limit with
-// its signal's default action: the previous page stays, and nothing else.
+// A kill while the bytes are written, here the moment they pass a file-size
+// limit: the previous page stays, and nothing else.
 TEST_F(SaveToFile, KillDuringTheWriteLeavesNothingBehind) {
   std::string path = PathOf("page.html");
   Write(path, "previous page");
   int status = StatusOfChild([&] {
-    rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
     rlimit limit{4096, 4096};
     setrlimit(RLIMIT_FSIZE, &limit);
     WorkList list;
@@ -189,7 +200,52 @@ TEST_F(SaveToFile, KillDuringTheWriteLeavesNothingBehind) {
     list.SaveToFile(path);
     return true;
   });
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+  EXPECT_EQ(Read(path), "previous page");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"page.html"});
+}
+
+// Makes every open with O_TMPFILE fail as on a file system that has no
+// unnamed files (FUSE file systems such as bindfs, NFS, FAT), from now on in
+// this process.
+bool LoseUnnamedFiles() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 5),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+      // The low half of openat's flags.
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Without unnamed files the replacement has a name while it is written; a
+// termination signal in the middle removes it before the program ends.
+TEST_F(SaveToFile, WithoutUnnamedFilesATerminationLeavesNothingBehind) {
+  std::string path = PathOf("page.html");
+  Write(path, "previous page");
+  int status = StatusOfChild([&] {
+    if (!LoseUnnamedFiles()) return false;
+    WorkList small;
+    small.Add("saved");
+    small.SaveToFile(PathOf("saved.html"));
+    if (FolderEntries().size() != 2 || Read(PathOf("saved.html")) != "saved\r\n") return false;
+    unlink(PathOf("saved.html").c_str());
+    std::signal(SIGXFSZ, [](int) { raise(SIGTERM); });
+    rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    WorkList list;
+    list.Add(std::string(100000, 'x'));
+    list.SaveToFile(path);
+    return true;
+  });
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
   EXPECT_EQ(Read(path), "previous page");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"page.html"});
 }
@@ -311,6 +367,177 @@ TEST_F(SaveToFile, HardLinksKeepSeeingTheFile) {
   ASSERT_EQ(stat(other.c_str(), &linked), 0);
   EXPECT_EQ(saved.st_ino, linked.st_ino);
   EXPECT_EQ(saved.st_nlink, 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// An access or default ACL as the system stores it in its attribute: a
+// version, then entries of tag, permission bits and the user or group id.
+struct AclEntry {
+  uint16_t tag;
+  uint16_t permissions;
+  uint32_t id;
+};
+constexpr uint16_t kUserObject = 0x01, kUser = 0x02, kGroupObject = 0x04, kMask = 0x10,
+                   kOther = 0x20;
+constexpr uint32_t kNoId = 0xFFFFFFFF;
+constexpr uid_t kNobody = 65534;
+
+std::string AclValue(const std::vector<AclEntry>& entries) {
+  std::string value(4 + 8 * entries.size(), '\0');
+  uint32_t version = 2;
+  std::memcpy(value.data(), &version, 4);
+  for (size_t i = 0; i < entries.size(); ++i) std::memcpy(value.data() + 4 + 8 * i, &entries[i], 8);
+  return value;
+}
+
+// The u:nobody:rw ACL of a file of mode 664: its group has r--, only its mask rw-.
+const std::string kNobodyMayWrite = AclValue({{kUserObject, 6, kNoId},
+                                              {kUser, 6, kNobody},
+                                              {kGroupObject, 4, kNoId},
+                                              {kMask, 6, kNoId},
+                                              {kOther, 4, kNoId}});
+
+// name => value of every extended attribute, or nullopt where there are none
+// to read.
+std::map<std::string, std::string> Attributes(const std::string& path) {
+  std::map<std::string, std::string> attributes;
+  std::string names(65536, '\0');
+  ssize_t size = listxattr(path.c_str(), names.data(), names.size());
+  for (size_t at = 0; size > 0 && at < static_cast<size_t>(size);) {
+    std::string name = names.c_str() + at;
+    std::string value(65536, '\0');
+    ssize_t length = getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    value.resize(length < 0 ? 0 : static_cast<size_t>(length));
+    attributes[name] = value;
+    at += name.size() + 1;
+  }
+  return attributes;
+}
+
+bool SetAttribute(const std::string& path, const std::string& name, const std::string& value) {
+  return setxattr(path.c_str(), name.c_str(), value.data(), value.size(), 0) == 0;
+}
+
+class SaveToFileAsRoot : public SaveToFile {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes root";
+    SaveToFile::SetUp();
+    ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+  }
+};
+
+// The replacement takes over all the old file had: owner, group, mode, the
+// ACL with its mask and a user attribute; the group does not gain write.
+TEST_F(SaveToFileAsRoot, ReplacementKeepsOwnerGroupAclAndAttributes) {
+  std::string path = PathOf("page.html");
+  Write(path, "old");
+  ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0664), 0);
+  ASSERT_TRUE(SetAttribute(path, "system.posix_acl_access", kNobodyMayWrite));
+  ASSERT_TRUE(SetAttribute(path, "user.origin", "diary"));
+  std::map<std::string, std::string> before = Attributes(path);
+  struct stat old;
+  ASSERT_EQ(stat(path.c_str(), &old), 0);
+
+  WorkList list;
+  list.Add("new");
+  list.SaveToFile(path);
+
+  struct stat saved;
+  ASSERT_EQ(stat(path.c_str(), &saved), 0);
+  EXPECT_NE(saved.st_ino, old.st_ino) << "replaced, not written in place";
+  EXPECT_EQ(Read(path), "new\r\n");
+  EXPECT_EQ(saved.st_uid, kNobody);
+  EXPECT_EQ(saved.st_gid, kNobody);
+  EXPECT_EQ(saved.st_mode & 07777, 0664u);
+  EXPECT_EQ(Attributes(path), before);
+  EXPECT_EQ(Attributes(path)["system.posix_acl_access"], kNobodyMayWrite);
+}
+
+// A folder's default ACL gives every new file an ACL; a replacement of a file
+// that had none keeps having none, with the old mode.
+TEST_F(SaveToFileAsRoot, ReplacementOfAFileWithoutAclGetsNoneFromTheFolder) {
+  std::string path = PathOf("page.html");
+  Write(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(SetAttribute(folder_, "system.posix_acl_default", kNobodyMayWrite));
+  WorkList list;
+  list.Add("new");
+  list.SaveToFile(path);
+  struct stat saved;
+  ASSERT_EQ(stat(path.c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_mode & 07777, 0640u);
+  EXPECT_EQ(Attributes(path).count("system.posix_acl_access"), 0u);
+}
+
+// An ordinary user cannot give a file to another owner: root's writable file
+// in nobody's folder is written in place and stays root's.
+TEST_F(SaveToFileAsRoot, FileOfAnotherOwnerIsWrittenInPlace) {
+  std::string path = PathOf("page.html");
+  Write(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(chown(folder_.c_str(), kNobody, kNobody), 0);
+  struct stat old;
+  ASSERT_EQ(stat(path.c_str(), &old), 0);
+  EXPECT_TRUE(SucceedsInChild([&] {
+    if (!BecomeNobody()) return false;
+    WorkList list;
+    list.Add("new");
+    list.SaveToFile(path);
+    return true;
+  }));
+  struct stat saved;
+  ASSERT_EQ(stat(path.c_str(), &saved), 0);
+  EXPECT_EQ(Read(path), "new\r\n");
+  EXPECT_EQ(saved.st_ino, old.st_ino);
+  EXPECT_EQ(saved.st_uid, 0u);
+  EXPECT_EQ(saved.st_mode & 07777, 0666u);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"page.html"});
+}
+
+// The two ways of writing in place, on a disk of 1 MiB that a 2 MB page does
+// not fit: the save fails with the write error and the old file keeps every
+// byte. The disk is a tmpfs in a mount namespace of the child's own.
+TEST_F(SaveToFileAsRoot, InPlaceWriteOnAFullDiskKeepsTheOldFile) {
+  const std::string kOld = "old page bytes";
+  struct Case {
+    const char* name;
+    bool lockedFolder;
+  };
+  for (Case row : {Case{"hard link", false}, Case{"folder without create right", true}}) {
+    std::string disk = PathOf(std::string("disk-") + (row.lockedFolder ? "locked" : "linked"));
+    ASSERT_EQ(mkdir(disk.c_str(), 0755), 0);
+    std::string path = disk + "/page.html";
+    bool kept = SucceedsInChild([&] {
+      if (unshare(CLONE_NEWNS) != 0 ||
+          mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+        return false;
+      }
+      Write(path, kOld);
+      if (row.lockedFolder) {
+        if (chmod(path.c_str(), 0666) != 0 || chmod(disk.c_str(), 0555) != 0 || !BecomeNobody()) {
+          return false;
+        }
+      } else if (link(path.c_str(), (disk + "/other.html").c_str()) != 0) {
+        return false;
+      }
+      WorkList list;
+      list.Add(std::string(2000000, 'x'));
+      try {
+        list.SaveToFile(path);
+        return false;
+      } catch (const EWriteError& error) {
+        if (error.Message() != kWriteError) return false;
+      }
+      return Read(path) == kOld;
+    });
+    EXPECT_TRUE(kept) << row.name;
+  }
 }
 
 }  // namespace

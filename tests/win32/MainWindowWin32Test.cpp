@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -223,6 +226,77 @@ TEST_F(MainWindow, FailedHandlerShowsOneErrorBoxAndTheProgramGoesOn) {
   EXPECT_TRUE(boxes[0].errorIcon);
   EXPECT_EQ(boxes[0].buttonCount, 1);
   form().Edit_pitch.SetText("1");
+  EXPECT_TRUE(RunAnsweringModals([&] { FormDriver::Click(form().Button_Preview); }).empty());
+  EXPECT_TRUE(form().Button_save.Enabled());
+}
+
+// The whole address space taken but for the last pieces given back, a
+// little more than left bytes of it, and the rest given back when this ends.
+// Wine keeps ranges that no walk of VirtualQuery shows free for large
+// requests, so all is taken first.
+class AddressSpaceTaken {
+ public:
+  explicit AddressSpaceTaken(SIZE_T left) {
+    for (SIZE_T chunk = SIZE_T{64} << 20; chunk >= SIZE_T{64} << 10;) {
+      void* taken = VirtualAlloc(nullptr, chunk, MEM_RESERVE, PAGE_NOACCESS);
+      if (taken == nullptr) {
+        chunk /= 2;
+      } else {
+        taken_.push_back({taken, chunk});
+      }
+    }
+    for (SIZE_T given = 0; given < left && !taken_.empty(); taken_.pop_back()) {
+      given += taken_.back().second;
+      VirtualFree(taken_.back().first, 0, MEM_RELEASE);
+    }
+  }
+  ~AddressSpaceTaken() {
+    for (auto [taken, bytes] : taken_) VirtualFree(taken, 0, MEM_RELEASE);
+  }
+  static SIZE_T Free() {
+    SIZE_T free = 0;
+    MEMORY_BASIC_INFORMATION region;
+    for (char* next = nullptr; VirtualQuery(next, &region, sizeof region) != 0;) {
+      if (region.State == MEM_FREE) free += region.RegionSize;
+      char* after = static_cast<char*>(region.BaseAddress) + region.RegionSize;
+      if (after <= next) break;
+      next = after;
+    }
+    return free;
+  }
+
+ private:
+  std::vector<std::pair<void*, SIZE_T>> taken_;
+};
+
+// A 32-bit process has 2 GiB of addresses or less: a page far below the
+// document's own limit that what is left of them cannot hold (about 400 MB of
+// spacer lines with their index, in some 200 MiB of free addresses) is refused before a
+// line of it is written, and the run then previews as usual.
+TEST_F(MainWindow, PageBeyondTheAddressSpaceLeftIsRefused) {
+  for (auto [code, reading, result] :
+       {std::array<const char*, 3>{"2", "\x82\xE6\x82\xDD", "\x8E\x9A"}}) {
+    for (WorkList* column : {&form().Memo_Analysed, &form().Memo_Code}) column->Add(code);
+    form().Memo_Type.Add(reading);
+    form().Memo_Letters.Add(result);
+  }
+  form().Edit_pitch.SetText("1");
+  form().Edit_Lines.SetText("10000000");
+  {
+    AddressSpaceTaken taken(SIZE_T{192} << 20);
+    ASSERT_LT(AddressSpaceTaken::Free(), SIZE_T{320} << 20);
+    std::vector<ShownBox> boxes =
+        RunAnsweringModals([&] { FormDriver::Click(form().Button_Preview); });
+    ASSERT_EQ(boxes.size(), 1u);
+    // "メモリが不足しています."
+    EXPECT_EQ(boxes[0].text,
+              "\xE3\x83\xA1\xE3\x83\xA2\xE3\x83\xAA\xE3\x81\x8C\xE4\xB8\x8D\xE8\xB6\xB3"
+              "\xE3\x81\x97\xE3\x81\xA6\xE3\x81\x84\xE3\x81\xBE\xE3\x81\x99.");
+    EXPECT_EQ(form().Memo_Html.Text(), "");
+    EXPECT_EQ(form().Memo_Preview.Text(), "");
+    EXPECT_FALSE(form().Button_save.Enabled());
+  }
+  form().Edit_Lines.SetText("100");
   EXPECT_TRUE(RunAnsweringModals([&] { FormDriver::Click(form().Button_Preview); }).empty());
   EXPECT_TRUE(form().Button_save.Enabled());
 }

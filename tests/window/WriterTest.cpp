@@ -1,7 +1,11 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -9,6 +13,7 @@
 #include "recorder/LogCodes.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/ModalAnswers.h"
+#include "writer/PageSize.h"
 
 namespace {
 
@@ -93,34 +98,61 @@ TEST_F(Writer, EmptyLogGivesAnEmptyPage) {
   EXPECT_TRUE(SaveEnabled());
 }
 
-// A Loop or Lines without bound would grow the page until the process is
-// killed; the document stops at its limit and what was written stays.
-TEST_F(Writer, HugeLinesStopsAtTheSizeLimitAndTheProgramGoesOn) {
+// A Loop or Lines without bound gives a page that the document cannot hold:
+// Preview refuses it before it writes a line or changes the preview text.
+TEST_F(Writer, PageBeyondTheSizeLimitIsRefusedBeforeAnythingChanges) {
+  struct Row {
+    const char* loop;
+    const char* lines;
+  };
   Convert("よみ", QString::fromUtf8("字"));
-  SetField("Edit_Lines", "2147483647");
-  auto boxes = Preview();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, QString::fromUtf8("メモリが不足しています."));
-  EXPECT_EQ(Document(), kOpening);
-  EXPECT_FALSE(SaveEnabled());
-
-  SetField("Edit_Lines", "1");
-  EXPECT_TRUE(Preview().empty());
-  EXPECT_TRUE(SaveEnabled());
+  ASSERT_TRUE(Preview().empty());
+  std::string document = Document();
+  std::string preview(form().Memo_Preview.Text());
+  for (Row row : {Row{"3", "2147483647"}, Row{"2147483647", "0"}, Row{"0x7FFFFFFF", "$7FFFFFFF"},
+                  Row{"16000000", "0"}}) {
+    SetField("Edit_pitch", row.loop);
+    SetField("Edit_Lines", row.lines);
+    auto boxes = Preview();
+    ASSERT_EQ(boxes.size(), 1u) << row.loop << " " << row.lines;
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("メモリが不足しています."));
+    EXPECT_TRUE(Document() == document) << row.loop << " " << row.lines;
+    EXPECT_EQ(form().Memo_Preview.Text(), preview);
+  }
 }
 
-TEST_F(Writer, HugeLoopStopsAtTheSizeLimit) {
-  AddEntry("\x87\x87", "\x82\xB6", "\x82\xB6");
-  SetField("Edit_pitch", "2147483647");
-  SetField("Edit_Lines", "0");
-  auto boxes = Preview();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, QString::fromUtf8("メモリが不足しています."));
-  std::string_view document = form().Memo_Html.Text();
-  EXPECT_LE(document.size(), TForm1::kDocumentByteLimit);
-  EXPECT_GT(document.size(), TForm1::kDocumentByteLimit - 200);
-  // Whole posts only: the last one ends with its body line.
-  EXPECT_EQ(document.substr(document.size() - 13), "\x81\x40\x81\x40\x81\x40\n<br>\r\n");
+// Preview's precheck counts exactly what the writer then writes, over
+// generated logs: every kind of entry, readings of odd length, results with
+// character references, line feeds and carriage returns, and one Preview
+// after another on the preview text the last one left; at last a code that
+// is no number, where Preview stops without the closing lines.
+TEST_F(Writer, MeasuredPageIsTheWrittenPage) {
+  const std::vector<std::string> results = {
+      "",           "\x8E\x9A",   "\x8A\xBF\x8E\x9A", "&#x1F600;",
+      "\n\x8E\xE8", "\x8E\x9A\r", "\r\n\x8E\x9A",     "<&>"};
+  const std::vector<std::string> readings = {"", "\x82\xA9", "\x82\xA9\x82\xF1", "\x82\xA9\x82"};
+  const std::vector<std::string> codes = {kDeletion, kRecede, kNewLine, "0", "1", "12", "$1"};
+  std::mt19937 random(16);
+  auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+  for (int preview = 0; preview < 40; ++preview) {
+    for (int entry = random() % 12; entry > 0; --entry) {
+      AddEntry(pick(codes), pick(readings), pick(results));
+    }
+    if (preview == 35) AddEntry("x", kFiller, kFiller);
+    int32_t loop = static_cast<int32_t>(random() % 5) - 1;
+    int32_t lines = static_cast<int32_t>(random() % 8) - 2;
+    SetField("Edit_pitch", std::to_string(loop).c_str());
+    SetField("Edit_Lines", std::to_string(lines).c_str());
+    PageSize measured =
+        MeasurePage(form().Memo_Code, form().Memo_Type, form().Memo_Letters,
+                    form().Memo_Code.Count(), form().Memo_Preview, loop, lines, UINT64_MAX);
+    size_t bytes = Document().size();
+    int32_t count = form().Memo_Html.Count();
+    EXPECT_EQ(Preview().size(), preview < 35 ? 0u : 1u);
+    EXPECT_EQ(Document().size() - bytes, measured.bytes) << "Preview " << preview;
+    EXPECT_EQ(static_cast<uint64_t>(form().Memo_Html.Count() - count), measured.lines)
+        << "Preview " << preview;
+  }
 }
 
 // A character that CP932 lacks stands in the preview as the reference that the
@@ -374,6 +406,110 @@ TEST_F(Saving, FolderThatDoesNotExistIsReported) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, QString::fromUtf8("ファイル %1 を作成できません.").arg(path));
   EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// After a page that cannot fit, the same run previews with sane numbers and
+// saves what it made.
+TEST_F(Saving, RefusedPageLeavesTheRunToPreviewAndSave) {
+  std::string before = Document();
+  SetField("Edit_pitch", "2147483647");
+  auto boxes = Preview();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("メモリが不足しています."));
+  EXPECT_TRUE(Document() == before);
+
+  SetField("Edit_pitch", "1");
+  SetField("Edit_Lines", "1");
+  EXPECT_TRUE(Preview().empty());
+  EXPECT_GT(Document().size(), before.size());
+  QString path = folder_ + "/page.html";
+  EXPECT_TRUE(Save(path).empty());
+  EXPECT_TRUE(Read(path) == Document());
+}
+
+// A file-size limit (ulimit -f) stops the write as a full disk does: the
+// error box, the old file as it was, and the program goes on.
+TEST_F(Saving, FileSizeLimitGivesTheWriteError) {
+  QString path = folder_ + "/page.html";
+  std::ofstream(path.toStdString()) << "old page";
+  SetField("Edit_pitch", "1000");
+  ASSERT_TRUE(Preview().empty());
+  ASSERT_GT(Document().size(), 65536u);
+  rlimit unlimited;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  rlimit limit{65536, unlimited.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  auto boxes = Save(path);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("ストリームへの書き込みエラー."));
+  EXPECT_EQ(Read(path), "old page");
+  EXPECT_EQ(QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"page.html"});
+}
+
+// A memory cgroup of the test's own, with this process in it for as long as
+// it lives: the kernel ends a process whose cgroup passes its limit.
+class MemoryCgroup {
+ public:
+  explicit MemoryCgroup(uint64_t limitBytes) {
+    std::ifstream cgroups("/proc/self/cgroup");
+    for (std::string line; std::getline(cgroups, line);) {
+      size_t first = line.find(':'), second = line.find(':', first + 1);
+      std::string controllers = line.substr(first + 1, second - first - 1);
+      std::string path = line.substr(second + 1);
+      if (controllers == "memory") {
+        Place("/sys/fs/cgroup/memory" + path, "memory.limit_in_bytes", limitBytes);
+      } else if (controllers.empty() && line.compare(0, 2, "0:") == 0 && folder_.empty()) {
+        Place("/sys/fs/cgroup" + path, "memory.max", limitBytes);
+      }
+      if (!folder_.empty()) return;
+    }
+  }
+  ~MemoryCgroup() {
+    if (folder_.empty()) return;
+    std::ofstream(parent_ + "/cgroup.procs") << getpid() << std::flush;
+    rmdir(folder_.c_str());
+  }
+  bool Made() const { return !folder_.empty(); }
+
+ private:
+  void Place(const std::string& parent, const std::string& limitFile, uint64_t limitBytes) {
+    std::string folder = parent + "/quillreel-test-" + std::to_string(getpid());
+    if (mkdir(folder.c_str(), 0755) != 0) return;
+    std::ofstream limit(folder + "/" + limitFile);
+    std::ofstream procs(folder + "/cgroup.procs");
+    if (!(limit << limitBytes << std::flush) || !(procs << getpid() << std::flush)) {
+      rmdir(folder.c_str());
+      return;
+    }
+    parent_ = parent;
+    folder_ = folder;
+  }
+
+  std::string parent_;
+  std::string folder_;
+};
+
+// A page far below the document's limit that the cgroup's memory cannot hold
+// (240 MB of spacer lines and their index in 200 MiB) gets the error box and
+// not the kernel's kill; the run then previews and saves.
+TEST_F(Saving, PageBeyondTheCgroupsMemoryIsRefused) {
+  MemoryCgroup cgroup(uint64_t{200} << 20);
+  if (!cgroup.Made()) GTEST_SKIP() << "no memory cgroup can be made here";
+  std::string before = Document();
+  SetField("Edit_pitch", "1");
+  SetField("Edit_Lines", "10000000");
+  auto boxes = Preview();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8("メモリが不足しています."));
+  EXPECT_TRUE(Document() == before);
+
+  SetField("Edit_Lines", "1000000");
+  EXPECT_TRUE(Preview().empty());
+  QString path = folder_ + "/page.html";
+  EXPECT_TRUE(Save(path).empty());
+  EXPECT_TRUE(Read(path) == Document());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <sddl.h>
 
 #include <filesystem>
 #include <fstream>
@@ -138,6 +140,66 @@ TEST_F(SaveToFile, DISABLED_ShortWriteKeepsThePreviousFile) {
   }
   EXPECT_EQ(Read(PathOf(L"page.html")), "previous page");
   EXPECT_EQ(FolderEntries(), std::vector<std::wstring>{L"page.html"});
+}
+
+// Wine's ReplaceFileW (Wine 8.0) keeps neither the creation time nor the
+// security descriptor (which Wine maps onto the Unix mode bits), and Wine has
+// no alternate streams ("page.html:origin" is a file of that name beside it);
+// only a real Windows shows those kept.
+bool UnderWine() {
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+std::wstring DaclOf(const fs::path& path) {
+  char buffer[4096];
+  DWORD needed = 0;
+  if (!GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, buffer, sizeof buffer, &needed)) {
+    return L"";
+  }
+  LPWSTR text = nullptr;
+  if (!ConvertSecurityDescriptorToStringSecurityDescriptorW(
+          buffer, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr)) {
+    return L"";
+  }
+  std::wstring dacl = text;
+  LocalFree(text);
+  return dacl;
+}
+
+// A replaced file keeps what it had beside its bytes: its attributes, and on
+// Windows its creation time, its ACL and its alternate streams.
+TEST_F(SaveToFile, ReplacementKeepsAttributesTimeAclAndStreams) {
+  fs::path page = PathOf(L"page.html");
+  Write(page, "old");
+  bool wine = UnderWine();
+  if (!wine) Write(page.wstring() + L":origin", "diary");
+  HANDLE file = CreateFileW(page.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const FILETIME created{0x12345678, 0x01D00000};
+  ASSERT_TRUE(SetFileTime(file, &created, nullptr, nullptr));
+  CloseHandle(file);
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(
+      L"D:P(A;;FA;;;WD)(A;;FR;;;BU)", SDDL_REVISION_1, &descriptor, nullptr));
+  ASSERT_TRUE(SetFileSecurityW(page.c_str(), DACL_SECURITY_INFORMATION, descriptor));
+  LocalFree(descriptor);
+  std::wstring dacl = DaclOf(page);
+  ASSERT_TRUE(SetFileAttributesW(
+      page.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE));
+
+  ListOf({"new"}).SaveToFile(NameOf(L"page.html"));
+
+  EXPECT_EQ(Read(page), "new\r\n");
+  WIN32_FILE_ATTRIBUTE_DATA saved;
+  ASSERT_TRUE(GetFileAttributesExW(page.c_str(), GetFileExInfoStandard, &saved));
+  EXPECT_EQ(saved.dwFileAttributes & 0xFF,
+            DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE});
+  EXPECT_EQ(FolderEntries(), std::vector<std::wstring>{L"page.html"});
+  if (wine) return;
+  EXPECT_EQ(saved.ftCreationTime.dwLowDateTime, created.dwLowDateTime);
+  EXPECT_EQ(saved.ftCreationTime.dwHighDateTime, created.dwHighDateTime);
+  EXPECT_EQ(DaclOf(page), dacl);
+  EXPECT_EQ(Read(page.wstring() + L":origin"), "diary");
 }
 
 }  // namespace
