@@ -20,8 +20,6 @@ constexpr uint64_t kPostBytes = 61 + 4 + 2;
 // A body line beside its preview line: the line break before it, "　　　" and "<br>".
 constexpr uint64_t kBodyLineBytes = 2 + 6 + 4;
 constexpr uint64_t kSpacerLineBytes = sizeof "\r\n<br>" - 1;
-// The document's index of its lines holds four bytes a line (worklist/LineStarts.h).
-constexpr uint64_t kIndexBytesPerLine = 4;
 
 // The digits of the post numbers first to first + count - 1.
 uint64_t DigitsOfNumbers(uint64_t first, uint64_t count) {
@@ -90,5 +88,7 @@ bool TForm1::PageFits(int32_t entries) const {
   uint64_t memoryRoom = MemoryOffered();
   PageSize page = MeasurePage(Memo_Code, Memo_Type, Memo_Letters, entries, Memo_Preview, LoopCount,
                               *lines, std::min(documentRoom, memoryRoom));
-  return page.bytes <= documentRoom && page.bytes + page.lines * kIndexBytesPerLine <= memoryRoom;
+  // Nothing reads the document by lines, so it never builds a line index: its
+  // bytes are all the memory it takes.
+  return page.bytes <= std::min(documentRoom, memoryRoom);
 }
