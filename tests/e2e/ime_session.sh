@@ -117,7 +117,7 @@ if ((EUID == 0)); then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 
-mkdir -p "$session"/{home,config/{mozc,fcitx5,glib-2.0/settings},cache,data,runtime,tmp,stage,logs}
+mkdir -p "$session"/{home,config/{mozc,fcitx5/conf,glib-2.0/settings},cache,data,runtime,tmp,stage,logs}
 chmod 700 "$session"/runtime
 cat >"$session/config/mozc/ibus_config.textproto" <<'EOF'
 engines {
@@ -153,6 +153,11 @@ cat >"$session/config/fcitx5/config" <<'EOF'
 [Behavior]
 ActiveByDefault=True
 ShareInputState=All
+EOF
+# fcitx5's XIM server, for Wine: over the spot, its default, Wine sees no
+# composition at all, only the commits.
+cat >"$session/config/fcitx5/conf/xim.conf" <<'EOF'
+UseOnTheSpot=True
 EOF
 # anthy starts in Latin input unless told hiragana (input-mode 0).
 cat >"$session/config/glib-2.0/settings/keyfile" <<'EOF'
@@ -236,7 +241,7 @@ start_ibus() {
 # fcitx5-remote before fcitx5 owns its name makes D-Bus start a second fcitx5,
 # and the first one exits; so the name is awaited first.
 start_fcitx5() {
-  "${as_user[@]}" fcitx5 --disable=all --enable=dbus,dbusfrontend,keyboard,mozc \
+  "${as_user[@]}" fcitx5 --disable=all --enable=dbus,dbusfrontend,keyboard,mozc,xcb,xim \
     >"$session/logs/im.log" 2>&1 &
   started_pids+=($!)
   name_owned() {
