@@ -154,8 +154,8 @@ cat >"$session/config/fcitx5/config" <<'EOF'
 ActiveByDefault=True
 ShareInputState=All
 EOF
-# fcitx5's XIM server, for Wine: over the spot, its default, Wine sees no
-# composition at all, only the commits.
+# fcitx5's XIM server, for Wine, on the spot: with its default Wine is offered
+# no preedit callbacks and sees no composition at all (measured).
 cat >"$session/config/fcitx5/conf/xim.conf" <<'EOF'
 UseOnTheSpot=True
 EOF
