@@ -22,9 +22,9 @@
 //    meanwhile (ImmLockIMC, the context's record).
 // 4. The X input method answers the reset later, from the X event queue: ibus
 //    with mozc empties its composition, ends it and commits what it held once
-//    more (measured). That commit, the same text again, is dropped where it
-//    comes, as is nothing else: the first composition shown, or any other
-//    commit, ends the wait for it.
+//    more; fcitx5 with mozc only empties and ends it (measured). That second
+//    commit, the same text again, is dropped where it comes; the first
+//    composition shown, or any other commit, ends the wait for it.
 void CompleteOnLeaving(HWND edit);
 
 // Steps 2 and 4 for a message that window receives: true when it has been
