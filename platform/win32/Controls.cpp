@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/win32/FocusableControl.h"
 #include "platform/win32/LabelControl.h"
+#include "platform/win32/MemoControl.h"
 #include "platform/win32/WideText.h"
 #include "worklist/TextLines.h"
 
@@ -40,13 +41,8 @@ std::unique_ptr<NativeControl> Button(TWinControl& parent) {
                                             false);
 }
 
-// Long lines wrap at the right edge: no horizontal scrolling, no scroll bars.
 std::unique_ptr<NativeControl> Memo(TWinControl& parent) {
-  auto memo = std::make_unique<FocusableControl>(
-      WS_EX_CLIENTEDGE, L"EDIT", kChild | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
-      WindowOf(parent), true);
-  SendMessageW(memo->Window(), EM_SETLIMITTEXT, 0, 0);
-  return memo;
+  return std::make_unique<MemoControl>(WindowOf(parent));
 }
 
 }  // namespace

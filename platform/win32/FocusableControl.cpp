@@ -1,10 +1,12 @@
 #include "platform/win32/FocusableControl.h"
 
 #include "platform/win32/FormWindow.h"
+#include "platform/win32/LeavingComposition.h"
 
 FocusableControl::FocusableControl(DWORD exStyle, const wchar_t* windowClass, DWORD style,
                                    HWND parent, bool insertsCommits)
     : NativeControl(exStyle, windowClass, style | WS_TABSTOP, parent),
+      insertsCommits_(insertsCommits),
       composition_(insertsCommits) {}
 
 ImeComposition* ImeComposition::Of(HWND window) {
@@ -29,6 +31,10 @@ bool FocusableControl::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_SETFOCUS:
       if (FormWindow* form = FormWindow::Holding(Window())) form->Focused(Window());
       return false;
+    case WM_KILLFOCUS:
+      if (insertsCommits_) CompleteOnLeaving(Window());
+      return false;
   }
+  if (HandledForLeavingEdit(Window(), message, wParam, lParam, result)) return true;
   return composition_.Handle(Window(), message, wParam, lParam, result, OriginalProcedure());
 }

@@ -5,7 +5,9 @@
 
 // A control that takes the keyboard focus: Tab moves the focus along its form's
 // tab order (Shift+Tab back) and inserts nothing, the form remembers it when it
-// gets the focus, and it takes part in the input method's compositions.
+// gets the focus, and it takes part in the input method's compositions; one
+// that inserts commits gets what was left composing in it when it loses the
+// focus.
 class FocusableControl : public NativeControl {
  public:
   FocusableControl(DWORD exStyle, const wchar_t* windowClass, DWORD style, HWND parent,
@@ -17,5 +19,6 @@ class FocusableControl : public NativeControl {
   bool Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
+  bool insertsCommits_;
   ImeComposition composition_;
 };

@@ -1,0 +1,64 @@
+#include "platform/win32/MemoControl.h"
+
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Long lines wrap at the right edge: no horizontal scrolling, no scroll bars.
+constexpr DWORD kMemoStyle = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+
+// "a\nb", "a\rb" and "a\r\nb" all give "a\r\nb"; "a\r\r\nb" gives two breaks.
+std::wstring WithCrLfBreaks(std::wstring_view text) {
+  std::wstring broken;
+  broken.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    wchar_t c = text[i];
+    if (c != L'\r' && c != L'\n') {
+      broken += c;
+      continue;
+    }
+    broken += L"\r\n";
+    if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+  }
+  return broken;
+}
+
+}  // namespace
+
+MemoControl::MemoControl(HWND parent)
+    : FocusableControl(WS_EX_CLIENTEDGE, L"EDIT", kMemoStyle, parent, true) {
+  SendMessageW(Window(), EM_SETLIMITTEXT, 0, 0);
+}
+
+bool MemoControl::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  // The edit pastes on Shift+Insert without a WM_PASTE of its own (Wine's
+  // does); Ctrl+V and its menu send it WM_PASTE.
+  bool shiftInsert = message == WM_KEYDOWN && wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0;
+  if (message != WM_PASTE && !shiftInsert) {
+    return FocusableControl::Handle(message, wParam, lParam, result);
+  }
+  Paste();
+  result = 0;
+  return true;
+}
+
+// As the edit's own paste: nothing without text on the clipboard, else one
+// change that Undo takes back, made even when the text equals the selection.
+void MemoControl::Paste() {
+  if (!OpenClipboard(Window())) return;
+  std::wstring text;
+  bool found = false;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+      // Up to its terminator, and never past the memory that holds it.
+      size_t most = GlobalSize(data) / sizeof(wchar_t);
+      text = WithCrLfBreaks(std::wstring_view(locked, wcsnlen(locked, most)));
+      found = true;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  if (found) SendMessageW(Window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
