@@ -5,9 +5,10 @@
 # into the Loop field, clicks back into the memo and types て with Return:
 # かんじ must be committed in the memo where it was typed, and て must start a
 # composition of its own. Then it writes the page with Loop as it stands, 3,
-# and Lines 1, and compares it byte for byte. Run it inside ime_session.sh:
+# and Lines 1, and compares it byte for byte. Run it inside ime_session.sh,
+# which starts the input method's XIM server:
 #
-#   ime_session.sh focus_e2e_wine.sh QUILLREEL_EXE
+#   IME_SESSION_XIM=1 ime_session.sh focus_e2e_wine.sh QUILLREEL_EXE
 #
 # What Wine 8 does with a composition left open (measured, WINEDEBUG=+imm,+xim,
 # +edit): the click moves the focus and nothing more, and the next keys carry
@@ -25,14 +26,14 @@ program=$(realpath "${1:?usage: $0 QUILLREEL_EXE}")
 readonly settle=0.4 # seconds after every key or click
 here=$(dirname "$(realpath "$0")")
 source "$here/wine_desktop.sh"
-[[ -n ${DISPLAY:-} && -n ${IME_SESSION_DIR:-} ]] || wine_desktop_fail "run me through ime_session.sh"
+[[ -n ${DISPLAY:-} && -n ${IME_SESSION_DIR:-} && -n ${XMODIFIERS:-} ]] ||
+  wine_desktop_fail "run me through ime_session.sh with IME_SESSION_XIM=1"
 
 workdir=$(mktemp -d "$IME_SESSION_DIR/wine.XXXXXX")
 cleanup() {
   local status=$?
   [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null
   wine_desktop_stop
-  [[ -n ${xim_pid:-} ]] && kill "$xim_pid" 2>/dev/null
   exit "$status"
 }
 trap cleanup EXIT
@@ -44,15 +45,9 @@ fail() {
 
 case $IME_SESSION_IM in
   ibus-mozc)
-    [[ -x /usr/libexec/ibus-x11 ]] || wine_desktop_fail "ibus-x11 is not installed (package ibus)"
-    # ibus's XIM server, for the daemon that the session started.
-    /usr/libexec/ibus-x11 >"$workdir/ibus-x11.log" 2>&1 &
-    xim_pid=$!
-    export XMODIFIERS=@im=ibus
     plain_keyboard() { ibus engine xkb:us::eng && [[ $(ibus engine) == xkb:us::eng ]]; }
     ;;
   fcitx5-mozc)
-    export XMODIFIERS=@im=fcitx
     plain_keyboard() { fcitx5-remote -s keyboard-us && [[ $(fcitx5-remote -n) == keyboard-us ]]; }
     ;;
   *) wine_desktop_fail "IME_SESSION_IM is $IME_SESSION_IM, not ibus-mozc or fcitx5-mozc" ;;
