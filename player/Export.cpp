@@ -7,13 +7,23 @@
 std::string EncodeAnimation(const PageIndex& index, const RenderFrame& render,
                             AnimationEncoder& encoder, double postsPerSecond,
                             const ExportProgress& progress) {
-  for (size_t i = 0; i < index.frames.size(); ++i) {
-    const Frame& frame = index.frames[i];
-    double start = static_cast<double>(frame.firstTick) / postsPerSecond;
-    double end = static_cast<double>(frame.firstTick + frame.posts) / postsPerSecond;
-    encoder.Add(render(i), start, end);
-    if (progress && !progress(i + 1)) throw ExportCancelled();
+  if (index.frames.empty()) throw ExportError("The page holds no frames to export.");
+  auto seconds = [postsPerSecond](uint64_t tick) {
+    return static_cast<double>(tick) / postsPerSecond;
+  };
+  ShadedImage shown = render(0);
+  uint64_t shownSince = 0;
+  for (size_t i = 1; i <= index.frames.size(); ++i) {
+    if (progress && !progress(i)) throw ExportCancelled();
+    if (i == index.frames.size()) break;
+    ShadedImage picture = render(i);
+    if (picture.shades == shown.shades) continue;
+    uint64_t tick = index.frames[i].firstTick;
+    encoder.Add(shown, seconds(shownSince), seconds(tick));
+    shown = std::move(picture);
+    shownSince = tick;
   }
+  encoder.Add(shown, seconds(shownSince), seconds(index.ticks));
   return encoder.Finish();
 }
 

@@ -23,7 +23,9 @@ using RenderFrame = std::function<ShadedImage(size_t frame)>;
 // Called after each frame with the frames done; false cancels.
 using ExportProgress = std::function<bool(size_t framesDone)>;
 
-// Every frame once, shown for its posts at postsPerSecond; the encoder's bytes.
+// Every picture once, shown for the posts of its frames at postsPerSecond:
+// consecutive frames that look the same (漢 and 漢 over a line holding only its
+// indent) are one picture. Returns the encoder's bytes.
 std::string EncodeAnimation(const PageIndex& index, const RenderFrame& render,
                             AnimationEncoder& encoder, double postsPerSecond,
                             const ExportProgress& progress = {});
