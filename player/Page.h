@@ -14,6 +14,7 @@ class Page {
   explicit Page(const std::string& fileName, const ReadProgress& progress = {});
 
   const PageIndex& Index() const { return index_; }
+  std::string_view Bytes() const { return file_.Bytes(); }
   FrameText TextOf(size_t frame) const { return TextOfFrame(file_.Bytes(), index_.frames[frame]); }
 
  private:
