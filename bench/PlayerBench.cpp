@@ -101,7 +101,9 @@ void MeasureExport(const std::string& page, const std::string& out, ExportResult
     times.push_back(bench::TimeOnce([&] {
       ExportAnimation(
           out, index, size.width(), size.height(),
-          [&](size_t frame) { return renderer.Render(TextOfFrame(opened.Bytes(), index.frames[frame]), size); },
+          [&](size_t frame) {
+            return renderer.Render(TextOfFrame(opened.Bytes(), index.frames[frame]), size);
+          },
           kDefaultPostsPerSecond);
     }));
   }
@@ -146,7 +148,8 @@ int main() {
   for (const char* format : {"gif", "webp"}) {
     ExportResult result;
     std::string out = folder + "/out." + format;
-    if (!bench::InChild<ExportResult>(result, [&](ExportResult& r) { MeasureExport(small, out, r); })) {
+    if (!bench::InChild<ExportResult>(result,
+                                      [&](ExportResult& r) { MeasureExport(small, out, r); })) {
       std::printf("  %-4s measurement failed\n", format);
       continue;
     }

@@ -55,7 +55,8 @@ std::string PageFrom(FuzzInput& input) {
       "</html>",
       "<br>",
       "1 : <a href=\"mailto:sage\">\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1</a> 03/02/11 04:24 "
-      "ID:???" "<br>",
+      "ID:???"
+      "<br>",
       "\x81\x40\x81\x40\x81\x40\x82\xA9<br>",
       "\x81\x40\x81\x40\x81\x40<br>",
   };

@@ -13,7 +13,7 @@ struct ShadedImage {
   static constexpr int kShades = 16;
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> shades;                // width × height, row by row
+  std::vector<uint8_t> shades;                 // width × height, row by row
   std::array<uint32_t, kShades> colours = {};  // 0xRRGGBB
 
   uint32_t ColourAt(int x, int y) const { return colours[shades[size_t(y) * width + x]]; }

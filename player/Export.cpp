@@ -32,7 +32,8 @@ void ExportAnimation(const std::string& fileName, const PageIndex& index, int wi
                      const ExportProgress& progress) {
   std::unique_ptr<AnimationEncoder> encoder = EncoderForFileName(fileName, width, height);
   if (!encoder) {
-    throw ExportError("\u201C" + fileName + "\u201D names no animated image: end it in .gif or .webp.");
+    throw ExportError("\u201C" + fileName +
+                      "\u201D names no animated image: end it in .gif or .webp.");
   }
   std::string bytes;
   try {

@@ -71,8 +71,8 @@ size_t NamedReference(std::u32string_view text, char32_t& character) {
     char32_t character;
     bool semicolonOptional;
   };
-  static constexpr Name kNames[] = {{U"amp", U'&', true},    {U"lt", U'<', true},
-                                    {U"gt", U'>', true},     {U"quot", U'"', true},
+  static constexpr Name kNames[] = {{U"amp", U'&', true},       {U"lt", U'<', true},
+                                    {U"gt", U'>', true},        {U"quot", U'"', true},
                                     {U"nbsp", U'\u00A0', true}, {U"apos", U'\'', false}};
   std::u32string_view rest = text.substr(1);
   for (const Name& entry : kNames) {
@@ -153,10 +153,9 @@ size_t CellsOf(char32_t c) {
     char32_t first, last;
   };
   static constexpr Range kWide[] = {
-      {0x1100, 0x115F},   {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},
-      {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},
-      {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x1F300, 0x1F64F},
-      {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD}};
+      {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},  {0x4E00, 0x9FFF},
+      {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},  {0xFF00, 0xFF60},
+      {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD}};
   for (const Range& range : kWide) {
     if (c >= range.first && c <= range.last) return 2;
   }

@@ -27,8 +27,8 @@ bool IsHeaderLine(std::string_view line) {
   if (!EndsWith(line, kHeaderText)) return false;
   std::string_view number = line.substr(0, line.size() - kHeaderText.size());
   if (!number.empty() && number.front() == '-') number.remove_prefix(1);
-  return !number.empty() && std::all_of(number.begin(), number.end(),
-                                        [](char c) { return c >= '0' && c <= '9'; });
+  return !number.empty() &&
+         std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsBodyLine(std::string_view line) {
@@ -129,10 +129,9 @@ class Indexer {
     if (!inPost_) return;
     inPost_ = false;
     std::string_view body = page_.substr(postBody_, next - postBody_);
-    bool sameAsLast = !index_.frames.empty() && !newChapter_ &&
-                      index_.frames.back().bodyBytes == body.size() &&
-                      std::memcmp(page_.data() + index_.frames.back().bodyOffset, body.data(),
-                                  body.size()) == 0;
+    bool sameAsLast =
+        !index_.frames.empty() && !newChapter_ && index_.frames.back().bodyBytes == body.size() &&
+        std::memcmp(page_.data() + index_.frames.back().bodyOffset, body.data(), body.size()) == 0;
     if (sameAsLast) {
       ++index_.frames.back().posts;
     } else {

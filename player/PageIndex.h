@@ -31,9 +31,9 @@ struct PageIndex {
   // The first frame of each document that has posts: a page that two Previews
   // wrote has two. Empty when frames is.
   std::vector<size_t> chapters;
-  uint64_t ticks = 0;         // posts in all
-  size_t widestCells = 0;     // the widest body line, at most kWrapCells
-  size_t mostRows = 0;        // the rows of the tallest frame
+  uint64_t ticks = 0;      // posts in all
+  size_t widestCells = 0;  // the widest body line, at most kWrapCells
+  size_t mostRows = 0;     // the rows of the tallest frame
   // The bytes stop inside a line or before the closing "</html>" of their last
   // page: cut off, or the recorder's Preview stopped. What is whole still plays.
   bool endsEarly = false;

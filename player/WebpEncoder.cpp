@@ -14,7 +14,8 @@ class WebpEncoder : public AnimationEncoder {
  public:
   WebpEncoder(int width, int height) : width_(width), height_(height) {
     WebPAnimEncoderOptions options;
-    if (!WebPAnimEncoderOptionsInit(&options)) throw std::runtime_error("WebP: wrong library version");
+    if (!WebPAnimEncoderOptionsInit(&options))
+      throw std::runtime_error("WebP: wrong library version");
     options.anim_params.loop_count = 0;
     encoder_ = WebPAnimEncoderNew(width, height, &options);
     if (encoder_ == nullptr) throw std::runtime_error("WebP: cannot start the animation");

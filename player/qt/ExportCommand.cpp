@@ -76,7 +76,8 @@ int RunExportCommand(const QStringList& arguments) {
   std::optional<ExportRequest> request = ParseRequest(arguments, wrong);
   if (!request) {
     Say(wrong);
-    Say(QStringLiteral("usage: quillreel-player --export OUT.gif|OUT.webp PAGE.html "
+    Say(
+        QStringLiteral("usage: quillreel-player --export OUT.gif|OUT.webp PAGE.html "
                        "[--rate POSTS_PER_SECOND] [--width PIXELS]"));
     return 2;
   }
@@ -88,8 +89,8 @@ int RunExportCommand(const QStringList& arguments) {
                            palette.color(QPalette::Text));
     QSize size = renderer.SizeForWidth(request->width);
     ExportAnimation(
-        QFile::encodeName(request->output).toStdString(), page.Index(), size.width(),
-        size.height(), [&](size_t frame) { return renderer.Render(page.TextOf(frame), size); },
+        QFile::encodeName(request->output).toStdString(), page.Index(), size.width(), size.height(),
+        [&](size_t frame) { return renderer.Render(page.TextOf(frame), size); },
         request->postsPerSecond);
   } catch (const PageError& failure) {
     Say(std::string(failure.what()));

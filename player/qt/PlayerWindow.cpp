@@ -89,14 +89,17 @@ class Scrubber : public QSlider {
     if (chapters_.size() < 2 || maximum() <= minimum()) return;
     QStyleOptionSlider option;
     initStyleOption(&option);
-    QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    QRect handle =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
     int span = groove.width() - handle.width();
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     for (size_t chapter : chapters_) {
-      int x = groove.left() + handle.width() / 2 +
-              QStyle::sliderPositionFromValue(minimum(), maximum(), static_cast<int>(chapter), span);
+      int x =
+          groove.left() + handle.width() / 2 +
+          QStyle::sliderPositionFromValue(minimum(), maximum(), static_cast<int>(chapter), span);
       painter.drawLine(x, groove.top() - 3, x, groove.bottom() + 3);
     }
   }
@@ -402,8 +405,8 @@ bool PlayerWindow::ExportTo(const QString& fileName, int width, double postsPerS
   if (!page_ || !renderer_) return false;
   const PageIndex& index = page_->Index();
   QSize size = renderer_->SizeForWidth(width);
-  QProgressDialog progress(tr("Exporting %1…").arg(QFileInfo(fileName).fileName()), tr("Cancel"),
-                           0, static_cast<int>(index.frames.size()), this);
+  QProgressDialog progress(tr("Exporting %1…").arg(QFileInfo(fileName).fileName()), tr("Cancel"), 0,
+                           static_cast<int>(index.frames.size()), this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
   auto render = [&](size_t frame) { return renderer_->Render(page_->TextOf(frame), size); };

@@ -38,7 +38,8 @@ DecodedAnimation DecodeGif(const std::string& bytes) {
     GraphicsControlBlock control;
     DGifSavedExtensionToGCB(gif, i, &control);
     decoded.delays.push_back(control.DelayTime);
-    const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+    const ColorMapObject* map =
+        image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
     const GifImageDesc& d = image.ImageDesc;
     for (int y = 0; y < d.Height; ++y) {
       for (int x = 0; x < d.Width; ++x) {

@@ -50,7 +50,8 @@ TEST_P(ExportTest, DecodesToThePicturesTheWindowDraws) {
   const ExportCase& c = GetParam();
   window().OpenPage(Golden(c.page));
   QString file = Path(QStringLiteral("out.") + QLatin1String(c.extension));
-  ASSERT_TRUE(window().ExportTo(file, kWidth, kDefaultPostsPerSecond)) << window().Message().toStdString();
+  ASSERT_TRUE(window().ExportTo(file, kWidth, kDefaultPostsPerSecond))
+      << window().Message().toStdString();
   bool gif = QLatin1String(c.extension) == QLatin1String("gif");
   DecodedAnimation decoded = gif ? DecodeGif(Read(file)) : DecodeWebp(Read(file));
 
@@ -80,7 +81,8 @@ TEST_F(ExportFailureTest, AFailedWriteLeavesNoFileAndSaysWhy) {
   QString file = Path(QStringLiteral("missing/out.gif"));
   EXPECT_FALSE(window().ExportTo(file, kWidth, kDefaultPostsPerSecond));
   // The saving code's own words.
-  EXPECT_TRUE(window().Message().contains(QStringLiteral("を作成できません"))) << window().Message().toStdString();
+  EXPECT_TRUE(window().Message().contains(QStringLiteral("を作成できません")))
+      << window().Message().toStdString();
   EXPECT_FALSE(QFileInfo::exists(file));
 }
 
@@ -101,9 +103,9 @@ TEST_F(ExportFailureTest, CancellingKeepsTheFileThatWasThere) {
     image.shades.assign(4, 0);
     return image;
   };
-  EXPECT_THROW(ExportAnimation(file, page.Index(), 2, 2, render, 30,
-                               [](size_t done) { return done < 3; }),
-               ExportCancelled);
+  EXPECT_THROW(
+      ExportAnimation(file, page.Index(), 2, 2, render, 30, [](size_t done) { return done < 3; }),
+      ExportCancelled);
   EXPECT_EQ(Read(QString::fromStdString(file)), "before");
 }
 
@@ -112,16 +114,32 @@ TEST_F(ExportFailureTest, CancellingKeepsTheFileThatWasThere) {
 using DiaryExportTest = FormFixture;
 
 TEST_F(DiaryExportTest, AHundredFrameDiaryIsUnderAMegabyteAsGif) {
-  const std::pair<const char*, const char*> kDiary[] = {
-      {"きょうは", "今日は"},     {"あさから", "朝から"},     {"あめが", "雨が"},
-      {"ふっていた", "降っていた"}, {"。", "。"},             {"ひるには", "昼には"},
-      {"はれて", "晴れて"},       {"こうえんを", "公園を"},   {"さんぽした", "散歩した"},
-      {"。", "。"},               {"ゆうがたは", "夕方は"},   {"ともだちと", "友達と"},
-      {"えいがを", "映画を"},     {"みた", "見た"},           {"。", "。"},
-      {"あしたも", "明日も"},     {"はやく", "早く"},         {"おきたい", "起きたい"},
-      {"。", "。"},               {"よるは", "夜は"},         {"ほんを", "本を"},
-      {"よんで", "読んで"},       {"ねる", "寝る"},           {"つもりだ", "つもりだ"},
-      {"。", "。"},               {"おやすみ", "おやすみ"}};
+  const std::pair<const char*, const char*> kDiary[] = {{"きょうは", "今日は"},
+                                                        {"あさから", "朝から"},
+                                                        {"あめが", "雨が"},
+                                                        {"ふっていた", "降っていた"},
+                                                        {"。", "。"},
+                                                        {"ひるには", "昼には"},
+                                                        {"はれて", "晴れて"},
+                                                        {"こうえんを", "公園を"},
+                                                        {"さんぽした", "散歩した"},
+                                                        {"。", "。"},
+                                                        {"ゆうがたは", "夕方は"},
+                                                        {"ともだちと", "友達と"},
+                                                        {"えいがを", "映画を"},
+                                                        {"みた", "見た"},
+                                                        {"。", "。"},
+                                                        {"あしたも", "明日も"},
+                                                        {"はやく", "早く"},
+                                                        {"おきたい", "起きたい"},
+                                                        {"。", "。"},
+                                                        {"よるは", "夜は"},
+                                                        {"ほんを", "本を"},
+                                                        {"よんで", "読んで"},
+                                                        {"ねる", "寝る"},
+                                                        {"つもりだ", "つもりだ"},
+                                                        {"。", "。"},
+                                                        {"おやすみ", "おやすみ"}};
   for (const auto& [reading, result] : kDiary) {
     Convert(QString::fromUtf8(reading), QString::fromUtf8(result));
   }

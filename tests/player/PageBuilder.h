@@ -9,7 +9,8 @@
 inline std::string Post(long long number, const std::vector<std::string>& lines, int spacers) {
   std::string post = std::to_string(number) +
                      " : <a href=\"mailto:sage\">\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1</a> "
-                     "03/02/11 04:24 ID:???" "<br>\r\n";
+                     "03/02/11 04:24 ID:???"
+                     "<br>\r\n";
   for (const std::string& line : lines) post += "\x81\x40\x81\x40\x81\x40" + line + "<br>\r\n";
   for (int i = 0; i < spacers; ++i) post += "<br>\r\n";
   return post;

@@ -54,7 +54,7 @@ struct GoldenPage {
 #define I "\u3000\u3000\u3000"  // every body line's indent
 
 const std::vector<ExpectedFrame> kWorkedExample = {
-    {{I "か"}, 1},           {{I "かん"}, 1},         {{I "漢"}, 2}, {{I "漢", I}, 1},
+    {{I "か"}, 1},          {{I "かん"}, 1},        {{I "漢"}, 2},   {{I "漢", I}, 1},
     {{I "漢", I " て"}, 1}, {{I "漢", I " 手"}, 2}, {{I "漢", I}, 1}};
 
 const GoldenPage kGoldenPages[] = {
@@ -146,10 +146,10 @@ struct IndexCase {
   size_t firstUndecodable;  // == frames when every byte is CP932
 };
 
-const std::string kKa = "\x82\xA9";                                // か
-const std::string kKan = "\x82\xA9\x82\xF1";                       // かん
-const std::string kUnassigned = "\x85\x40";                        // a pair CP932 leaves empty
-const std::string kLongLine = std::string(200, 'a');               // wraps into 3 rows of 80 cells
+const std::string kKa = "\x82\xA9";                   // か
+const std::string kKan = "\x82\xA9\x82\xF1";          // かん
+const std::string kUnassigned = "\x85\x40";           // a pair CP932 leaves empty
+const std::string kLongLine = std::string(200, 'a');  // wraps into 3 rows of 80 cells
 const std::string kTwoPosts = Document({Post(1, {kKa}, 1), Post(2, {kKan}, 1)});
 
 std::string Cut(const std::string& page, size_t at) { return page.substr(0, at); }
@@ -166,8 +166,8 @@ const IndexCase kIndexCases[] = {
     {"SpacersPartFrames", Document({Post(1, {kKa}, 2), Post(2, {kKa}, 1)}), 2, 2, 1, false, 2},
     {"NumbersDoNotPartFrames", Document({Post(7, {kKa}, 0), Post(-2147483647, {kKa}, 0)}), 1, 2, 1,
      false, 1},
-    {"TwoDocumentsNeverShareAFrame",
-     Document({Post(1, {kKa}, 0)}) + Document({Post(1, {kKa}, 0)}), 2, 2, 2, false, 2},
+    {"TwoDocumentsNeverShareAFrame", Document({Post(1, {kKa}, 0)}) + Document({Post(1, {kKa}, 0)}),
+     2, 2, 2, false, 2},
     {"LfInsideABodyLine", Document({Post(1, {"\n" + kKa}, 0), Post(2, {"\n", kKa}, 0)}), 2, 2, 1,
      false, 2},
     // Past the closing lines, the spacer and six bytes of the body line.
@@ -212,8 +212,8 @@ TEST(PageIndex, CountsRowsOfWrappedLinesAndTheWidestLine) {
 TEST(PageIndex, FindsTheFrameAndChapterOfATick) {
   PageIndex index = IndexPage(ReadGolden("two-previews"));
   // Ticks 0, 1, 2-3, 4, 5, 6-7, 8, 9-10.
-  const std::pair<uint64_t, size_t> kTicks[] = {{0, 0}, {1, 1}, {3, 2}, {4, 3}, {7, 5}, {10, 7},
-                                                {99, 7}};
+  const std::pair<uint64_t, size_t> kTicks[] = {{0, 0}, {1, 1},  {3, 2}, {4, 3},
+                                                {7, 5}, {10, 7}, {99, 7}};
   for (auto [tick, frame] : kTicks) EXPECT_EQ(index.FrameAtTick(tick), frame) << tick;
   EXPECT_EQ(index.ChapterOf(2), 0u);
   EXPECT_EQ(index.ChapterOf(3), 1u);

@@ -3,6 +3,7 @@
 // files that do not play.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QMimeData>
 #include <QScreen>
@@ -105,6 +106,38 @@ TEST_F(PlayerWindowTest, DrawsTheFrameInTheWindow) {
   EXPECT_NE(window().grab().toImage(), blank);
 }
 
+TEST_F(PlayerWindowTest, TheSpeedSetsThePace) {
+  window().OpenPage(Golden("worked-example"));
+  auto speed = window().findChild<QComboBox*>();
+  // A post lasts 1/30 s at 1x: at 0.25x the first two frames hold 133 ms each.
+  speed->setCurrentIndex(speed->findData(0.25));
+  window().Play();
+  QTest::qWait(200);
+  EXPECT_LE(*window().CurrentFrame(), 1u);
+  window().Pause();
+  speed->setCurrentIndex(speed->findData(4.0));
+  window().Play();
+  QTRY_COMPARE_WITH_TIMEOUT(window().Playing(), false, 3000);
+  EXPECT_EQ(window().CurrentFrame(), 6u);
+}
+
+// The frame takes the window's colours, and follows a change to dark ones.
+TEST_F(PlayerWindowTest, DrawsInTheDesktopsPalette) {
+  window().OpenPage(Golden("worked-example"));
+  QPalette dark = window().palette();
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+  window().setPalette(dark);
+  QImage image = window().RenderCurrent(200);
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(0x20, 0x20, 0x20));
+  bool textShown = false;
+  for (int y = 0; y < image.height() && !textShown; ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      textShown |= image.pixelColor(x, y) == QColor(0xEE, 0xEE, 0xEE);
+  }
+  EXPECT_TRUE(textShown);
+}
+
 TEST_F(PlayerWindowTest, OpensADroppedFile) {
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(Golden("worked-example"))});
@@ -147,7 +180,8 @@ const BadFile kBadFiles[] = {
     {"Folder", "FOLDER", false, "is a folder"},
     {"Missing", nullptr, false, "cannot be read: No such file or directory"},
     {"Truncated", "CUT", true, "ends early"},
-    {"BytesCp932Lacks", "UNDECODABLE", true, "From frame 2 on, the page holds bytes that are no Shift_JIS"},
+    {"BytesCp932Lacks", "UNDECODABLE", true,
+     "From frame 2 on, the page holds bytes that are no Shift_JIS"},
 };
 
 class BadFileTest : public PlayerFixture, public testing::WithParamInterface<BadFile> {};
