@@ -190,12 +190,6 @@ PageIndex IndexPage(std::string_view page, const ReadProgress& progress) {
   return index;
 }
 
-size_t PageIndex::FrameAtTick(uint64_t tick) const {
-  auto after = std::upper_bound(frames.begin(), frames.end(), tick,
-                                [](uint64_t t, const Frame& frame) { return t < frame.firstTick; });
-  return after == frames.begin() ? 0 : static_cast<size_t>(after - frames.begin()) - 1;
-}
-
 size_t PageIndex::ChapterOf(size_t frame) const {
   auto after = std::upper_bound(chapters.begin(), chapters.end(), frame);
   return after == chapters.begin() ? 0 : static_cast<size_t>(after - chapters.begin()) - 1;

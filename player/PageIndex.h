@@ -40,8 +40,6 @@ struct PageIndex {
   // The first frame whose body holds bytes that CP932 lacks, or frames.size().
   size_t firstUndecodable = 0;
 
-  // The frame on screen at a tick (ticks past the end give the last frame).
-  size_t FrameAtTick(uint64_t tick) const;
   // The chapter that a frame belongs to, counted from 0.
   size_t ChapterOf(size_t frame) const;
 };

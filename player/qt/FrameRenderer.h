@@ -23,8 +23,6 @@ class FrameRenderer {
   QSize SizeToFit(QSize box) const;
   ShadedImage Render(const FrameText& text, QSize size) const;
 
-  QColor Background() const { return background_; }
-
   static QImage ToImage(const ShadedImage& shaded);
 
  private:

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -293,8 +294,8 @@ void PlayerWindow::ShowFrame(size_t frame) {
 void PlayerWindow::Step(int frames) {
   if (!page_) return;
   Pause();
-  if (frames < 0 && frame_ < static_cast<size_t>(-frames)) return ShowFrame(0);
-  ShowFrame(frame_ + frames);
+  size_t back = frames < 0 ? std::min(frame_, static_cast<size_t>(-frames)) : 0;
+  ShowFrame(frames < 0 ? frame_ - back : frame_ + static_cast<size_t>(frames));
 }
 
 double PlayerWindow::Speed() const { return speed_->currentData().toDouble(); }

@@ -209,12 +209,9 @@ TEST(PageIndex, CountsRowsOfWrappedLinesAndTheWidestLine) {
   EXPECT_EQ(index.widestCells, kWrapCells);
 }
 
-TEST(PageIndex, FindsTheFrameAndChapterOfATick) {
+TEST(PageIndex, FindsTheChapterOfAFrame) {
   PageIndex index = IndexPage(ReadGolden("two-previews"));
-  // Ticks 0, 1, 2-3, 4, 5, 6-7, 8, 9-10.
-  const std::pair<uint64_t, size_t> kTicks[] = {{0, 0}, {1, 1},  {3, 2}, {4, 3},
-                                                {7, 5}, {10, 7}, {99, 7}};
-  for (auto [tick, frame] : kTicks) EXPECT_EQ(index.FrameAtTick(tick), frame) << tick;
+  EXPECT_EQ(index.ChapterOf(0), 0u);
   EXPECT_EQ(index.ChapterOf(2), 0u);
   EXPECT_EQ(index.ChapterOf(3), 1u);
   EXPECT_EQ(index.ChapterOf(7), 1u);

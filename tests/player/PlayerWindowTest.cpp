@@ -2,13 +2,23 @@
 // with the keys of every media player, drop a file, and the reasons given for
 // files that do not play.
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
 
+#include "tests/player/Decoders.h"
 #include "tests/player/PageBuilder.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -136,6 +146,33 @@ TEST_F(PlayerWindowTest, DrawsInTheDesktopsPalette) {
       textShown |= image.pixelColor(x, y) == QColor(0xEE, 0xEE, 0xEE);
   }
   EXPECT_TRUE(textShown);
+}
+
+// File › Export… asks for the file, the width and the pace in one dialog.
+TEST_F(PlayerWindowTest, ExportsFromTheMenu) {
+  window().OpenPage(Golden("worked-example"));
+  QAction* exportAction = nullptr;
+  for (QAction* action : window().findChildren<QAction*>()) {
+    if (action->text() == QStringLiteral("&Export…")) exportAction = action;
+  }
+  ASSERT_NE(exportAction, nullptr);
+  QString file = Path(QStringLiteral("menu.webp"));
+  bool answered = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    answer.stop();
+    dialog->findChild<QLineEdit*>()->setText(file);
+    dialog->findChild<QSpinBox*>()->setValue(200);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    answered = true;
+  });
+  answer.start(20);
+  exportAction->trigger();
+  EXPECT_TRUE(answered);
+  ASSERT_TRUE(QFileInfo::exists(file)) << window().Message().toStdString();
+  EXPECT_EQ(DecodeWebp(Read(file)).width, 200);
 }
 
 TEST_F(PlayerWindowTest, OpensADroppedFile) {
