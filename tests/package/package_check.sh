@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it: lintian finds no error in it, apt
-# installs it, the menu entry and the metainfo validate and share one id with
-# the icon, which is there in every size; /usr/bin/quillreel starts under Xvfb,
-# shows its window with the class that the menu entry names and ends with
-# status 0 when the window is closed; removing and purging the package leaves
-# none of its files behind.
+# installs it, the menu entries of both programs and the metainfo validate and
+# share one id with the icon, which is there in every size; /usr/bin/quillreel
+# and /usr/bin/quillreel-player each start under Xvfb, show their window with
+# the class that their menu entry names and end with status 0 when the window
+# is closed; the player exports a page to a GIF without a window; removing and
+# purging the package leaves none of its files behind.
 #
 #   package_check.sh QUILLREEL.DEB
 #
@@ -56,18 +57,34 @@ we_installed=true
 apt-get install -y -qq -o DPkg::Lock::Timeout=300 "$deb" || fail "apt-get cannot install the package"
 dpkg-query -L quillreel | sort >"$work/files"
 
-step "menu entry, metainfo and icon"
-app_id=$(sed -n 's|^/usr/share/applications/\(.*\)\.desktop$|\1|p' "$work/files")
-[[ -n $app_id ]] || fail "the package has no menu entry"
-desktop=/usr/share/applications/$app_id.desktop
-metainfo=/usr/share/metainfo/$app_id.metainfo.xml
-entry() { sed -n "s/^$1=//p" "$desktop"; }
-desktop-file-validate "$desktop" || fail "$desktop is not valid"
+step "menu entries, metainfo and icon"
+metainfo=$(grep '^/usr/share/metainfo/.*\.metainfo\.xml$' "$work/files") ||
+  fail "the package has no metainfo"
+app_id=$(basename "$metainfo" .metainfo.xml)
 appstreamcli validate --no-net --strict "$metainfo" || fail "$metainfo is not valid"
 grep -qF "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
-grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
-  fail "the metainfo does not launch $app_id.desktop"
-[[ $(entry Icon) == "$app_id" ]] || fail "the menu entry's icon is \"$(entry Icon)\", not $app_id"
+# Each program's entry validates, is launched by the metainfo, shows the one
+# icon and starts its program.
+entry() { sed -n "s/^$2=//p" "/usr/share/applications/$1.desktop"; }
+check_entry() {
+  local id=$1 program=$2 desktop=/usr/share/applications/$1.desktop
+  [[ -f $desktop ]] || fail "the package has no menu entry $id"
+  desktop-file-validate "$desktop" || fail "$desktop is not valid"
+  grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
+  [[ $(entry "$id" Icon) == "$app_id" ]] || fail "$id's icon is \"$(entry "$id" Icon)\", not $app_id"
+  local exec
+  read -r exec _ <<<"$(entry "$id" Exec)"
+  [[ $(command -v "$exec") == "$program" ]] || fail "$id starts \"$exec\", not $program"
+  [[ -s /usr/share/man/man1/$(basename "$program").1.gz ]] || fail "no manual page for $program"
+}
+check_entry "$app_id" /usr/bin/quillreel
+check_entry "$app_id.Player" /usr/bin/quillreel-player
+# Listed for pages under "Open With", but no default for them.
+[[ $(entry "$app_id.Player" MimeType) == "text/html;" ]] || fail "the player does not open text/html"
+if grep -rqs "$app_id.Player" /usr/share/applications/mimeapps.list /etc/xdg/mimeapps.list; then
+  fail "the package makes the player a default application"
+fi
 icons=/usr/share/icons/hicolor
 [[ -s $icons/scalable/apps/$app_id.svg ]] || fail "no scalable icon"
 for size in 16 22 24 32 48 64 128 256; do
@@ -75,11 +92,14 @@ for size in 16 22 24 32 48 64 128 256; do
   [[ -s $png ]] || fail "no ${size}x$size icon"
   [[ $(identify -format '%wx%h' "$png") == "${size}x$size" ]] || fail "$png is not ${size}x$size"
 done
-[[ $(command -v "$(entry Exec)") == /usr/bin/quillreel ]] ||
-  fail "the menu entry starts \"$(entry Exec)\", not /usr/bin/quillreel"
 
-step "starting /usr/bin/quillreel under Xvfb"
-c++ -o "$work/close_window" "$here/close_window.cpp" -lX11
+step "exporting a page without a window"
+page=$here/../golden/worked-example.expected.html
+/usr/bin/quillreel-player --export "$work/page.gif" "$page" >"$work/export.log" 2>&1 ||
+  fail "quillreel-player --export failed: $(cat "$work/export.log")"
+[[ $(identify "$work/page.gif" | wc -l) == 6 ]] || fail "the exported GIF has not its 6 pictures"
+
+step "starting both programs under Xvfb"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 started_pids+=($!)
 for ((i = 0; i < timeout * 10; i++)); do
@@ -91,27 +111,38 @@ DISPLAY=":$(tr -dc 0-9 <"$work/display")"
 export DISPLAY QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-/usr/bin/quillreel >"$work/program.log" 2>&1 &
-program_pid=$!
-started_pids+=("$program_pid")
-window=$(timeout "$timeout" xdotool search --sync --onlyvisible --pid "$program_pid" --name '^Quillreel$' |
-  head -n 1) || true
-[[ -n $window ]] || fail "no window \"Quillreel\" within $timeout s: $(cat "$work/program.log")"
-# WM_CLASS(STRING) = "instance", "class"; menus match the class.
-class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
-[[ $class == "$(entry StartupWMClass)" ]] ||
-  fail "the window's class is \"$class\", the menu entry expects \"$(entry StartupWMClass)\""
-
-step "closing the window"
-"$work/close_window" "$window"
-for ((i = 0; i < timeout * 10; i++)); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program still runs $timeout s after its window was closed"
-status=0
-wait "$program_pid" || status=$?
-((status == 0)) || fail "the program ended with status $status: $(cat "$work/program.log")"
+# The player keeps its window's size: here, not in the caller's home.
+export XDG_CONFIG_HOME=$work/config
+c++ -o "$work/close_window" "$here/close_window.cpp" -lX11
+# Starts a program, finds its window by its title, checks its class against
+# the menu entry's, closes the window and waits for status 0.
+start_and_close() {
+  local id=$1 title=$2 program_pid window class status=0
+  shift 2
+  step "starting $1"
+  "$@" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  started_pids+=("$program_pid")
+  window=$(timeout "$timeout" xdotool search --sync --onlyvisible --pid "$program_pid" --name "$title" |
+    head -n 1) || true
+  [[ -n $window ]] || fail "no window \"$title\" within $timeout s: $(cat "$work/program.log")"
+  # WM_CLASS(STRING) = "instance", "class"; menus match the class.
+  class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+  [[ $class == "$(entry "$id" StartupWMClass)" ]] ||
+    fail "the window's class is \"$class\", $id expects \"$(entry "$id" StartupWMClass)\""
+  step "closing the window of $1"
+  "$work/close_window" "$window"
+  for ((i = 0; i < timeout * 10; i++)); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$program_pid" 2>/dev/null && fail "$1 still runs $timeout s after its window was closed"
+  wait "$program_pid" || status=$?
+  ((status == 0)) || fail "$1 ended with status $status: $(cat "$work/program.log")"
+}
+start_and_close "$app_id" '^Quillreel$' /usr/bin/quillreel
+start_and_close "$app_id.Player" '^worked-example\.expected\.html — Quillreel Player$' \
+  /usr/bin/quillreel-player "$page"
 
 step "removing and purging"
 apt-get remove -y -qq -o DPkg::Lock::Timeout=300 quillreel || fail "apt-get cannot remove the package"

@@ -1,0 +1,21 @@
+#include "player/AnimationEncoder.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() &&
+         std::equal(end.begin(), end.end(), text.end() - static_cast<ptrdiff_t>(end.size()),
+                    [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+}  // namespace
+
+std::unique_ptr<AnimationEncoder> EncoderForFileName(const std::string& fileName, int width,
+                                                     int height) {
+  if (EndsWithIgnoringCase(fileName, ".gif")) return MakeGifEncoder(width, height);
+  if (EndsWithIgnoringCase(fileName, ".webp")) return MakeWebpEncoder(width, height);
+  return nullptr;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "player/PageIndex.h"
+
+// What the window and --export tell the user about a page (UTF-8).
+
+// A file that holds no posts.
+std::string NoPostsMessage(const std::string& fileName);
+// The damage of a page that still plays; nothing for a sound page.
+std::vector<std::string> NoticesOf(const PageIndex& index);

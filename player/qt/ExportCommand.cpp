@@ -1,0 +1,103 @@
+#include "player/qt/ExportCommand.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+#include <cstdio>
+#include <optional>
+
+#include "player/Export.h"
+#include "player/Page.h"
+#include "player/PageMessages.h"
+#include "player/qt/FrameRenderer.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 640;
+
+struct ExportRequest {
+  QString output;
+  QString page;
+  double postsPerSecond = kDefaultPostsPerSecond;
+  int width = kDefaultWidth;
+};
+
+void Say(const std::string& text) { std::fprintf(stderr, "quillreel-player: %s\n", text.c_str()); }
+void Say(const QString& text) { Say(text.toStdString()); }
+
+// A wrong command line names what is wrong; nothing is read or written.
+std::optional<ExportRequest> ParseRequest(const QStringList& arguments, QString& wrong) {
+  ExportRequest request;
+  QStringList positional;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    auto value = [&]() -> std::optional<QString> {
+      if (i + 1 >= arguments.size()) return std::nullopt;
+      return arguments[++i];
+    };
+    if (argument == QLatin1String("--export")) continue;
+    if (argument == QLatin1String("--rate") || argument == QLatin1String("--width")) {
+      std::optional<QString> text = value();
+      bool ok = false;
+      if (text && argument == QLatin1String("--rate")) {
+        request.postsPerSecond = text->toDouble(&ok);
+        ok = ok && request.postsPerSecond >= 0.1 && request.postsPerSecond <= 1000;
+      } else if (text) {
+        request.width = text->toInt(&ok);
+        ok = ok && request.width >= 16 && request.width <= 8192;
+      }
+      if (!ok) {
+        wrong = argument == QLatin1String("--rate")
+                    ? QStringLiteral("--rate takes a number of posts a second from 0.1 to 1000")
+                    : QStringLiteral("--width takes a number of pixels from 16 to 8192");
+        return std::nullopt;
+      }
+      continue;
+    }
+    if (argument.startsWith(QLatin1String("--"))) {
+      wrong = QStringLiteral("unknown option %1").arg(argument);
+      return std::nullopt;
+    }
+    positional << argument;
+  }
+  if (positional.size() != 2) {
+    wrong = QStringLiteral("--export takes the image to write and the page to read");
+    return std::nullopt;
+  }
+  request.output = positional[0];
+  request.page = positional[1];
+  return request;
+}
+
+}  // namespace
+
+int RunExportCommand(const QStringList& arguments) {
+  QString wrong;
+  std::optional<ExportRequest> request = ParseRequest(arguments, wrong);
+  if (!request) {
+    Say(wrong);
+    Say(
+        QStringLiteral("usage: quillreel-player --export OUT.gif|OUT.webp PAGE.html "
+                       "[--rate POSTS_PER_SECOND] [--width PIXELS]"));
+    return 2;
+  }
+  try {
+    Page page(QFile::encodeName(request->page).toStdString());
+    for (const std::string& notice : NoticesOf(page.Index())) Say(notice);
+    QPalette palette = QGuiApplication::palette();
+    FrameRenderer renderer(page.Index(), palette.color(QPalette::Base),
+                           palette.color(QPalette::Text));
+    QSize size = renderer.SizeForWidth(request->width);
+    ExportAnimation(
+        QFile::encodeName(request->output).toStdString(), page.Index(), size.width(), size.height(),
+        [&](size_t frame) { return renderer.Render(page.TextOf(frame), size); },
+        request->postsPerSecond);
+  } catch (const PageError& failure) {
+    Say(std::string(failure.what()));
+    return 1;
+  } catch (const ExportError& failure) {
+    Say(std::string(failure.what()));
+    return 1;
+  }
+  return 0;
+}

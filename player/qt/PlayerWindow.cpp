@@ -1,0 +1,457 @@
+#include "player/qt/PlayerWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "player/Export.h"
+#include "player/PageMessages.h"
+
+namespace {
+
+constexpr double kSpeeds[] = {0.25, 0.5, 1, 1.5, 2, 4};
+constexpr int kNormalSpeed = 2;
+constexpr int kDefaultExportWidth = 640;
+
+// "1:05.30": minutes, seconds and hundredths.
+QString TimeText(double seconds) {
+  auto hundredths = static_cast<long long>(std::llround(seconds * 100));
+  return QStringLiteral("%1:%2.%3")
+      .arg(hundredths / 6000)
+      .arg(hundredths / 100 % 60, 2, 10, QLatin1Char('0'))
+      .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+std::string FileNameBytes(const QString& fileName) {
+  return QFile::encodeName(fileName).toStdString();
+}
+
+}  // namespace
+
+// The current frame, drawn on the window's background at the largest size
+// that fits.
+class FrameView : public QWidget {
+ public:
+  explicit FrameView(const PlayerWindow& window) : window_(window) {
+    setMinimumSize(160, 90);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    QImage image = window_.RenderCurrentAt(size());
+    if (image.isNull()) return;
+    painter.drawImage((width() - image.width()) / 2, (height() - image.height()) / 2, image);
+  }
+
+ private:
+  const PlayerWindow& window_;
+};
+
+// A slider over the frames that marks where each chapter (each Preview of
+// the page) begins.
+class Scrubber : public QSlider {
+ public:
+  Scrubber() : QSlider(Qt::Horizontal) {}
+  void SetChapters(std::vector<size_t> chapters) {
+    chapters_ = std::move(chapters);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QSlider::paintEvent(event);
+    if (chapters_.size() < 2 || maximum() <= minimum()) return;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    QRect handle =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    int span = groove.width() - handle.width();
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    for (size_t chapter : chapters_) {
+      int x =
+          groove.left() + handle.width() / 2 +
+          QStyle::sliderPositionFromValue(minimum(), maximum(), static_cast<int>(chapter), span);
+      painter.drawLine(x, groove.top() - 3, x, groove.bottom() + 3);
+    }
+  }
+
+ private:
+  std::vector<size_t> chapters_;
+};
+
+PlayerWindow::PlayerWindow() {
+  setWindowTitle(tr("Quillreel Player"));
+  setAcceptDrops(true);
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] { Advance(); });
+
+  auto central = new QWidget;
+  auto layout = new QVBoxLayout(central);
+  message_ = new QLabel;
+  message_->setWordWrap(true);
+  message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  message_->hide();
+  view_ = new FrameView(*this);
+  layout->addWidget(message_);
+  layout->addWidget(view_, 1);
+  layout->addWidget(BuildControls());
+  setCentralWidget(central);
+  progress_ = new QProgressBar;
+  progress_->setMaximumWidth(240);
+  progress_->hide();
+  statusBar()->addPermanentWidget(progress_);
+  BuildMenu();
+
+  QSettings settings;
+  resize(settings.value(QStringLiteral("window/size"), QSize(720, 480)).toSize());
+  UpdatePosition();
+}
+
+PlayerWindow::~PlayerWindow() = default;
+
+void PlayerWindow::BuildMenu() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  QAction* open = file->addAction(tr("&Open…"), this, [this] { ChooseAndOpen(); });
+  open->setShortcut(QKeySequence::Open);
+  export_ = file->addAction(tr("&Export…"), this, [this] { ChooseAndExport(); });
+  export_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  export_->setEnabled(false);
+  file->addSeparator();
+  QAction* quit = file->addAction(tr("&Quit"), this, [this] { close(); });
+  quit->setShortcut(QKeySequence::Quit);
+
+  // The keys of every media player, whichever control has the focus.
+  auto shortcut = [this](int key, auto&& action) {
+    auto s = new QShortcut(QKeySequence(key), this);
+    s->setContext(Qt::WindowShortcut);
+    connect(s, &QShortcut::activated, this, action);
+  };
+  shortcut(Qt::Key_Space, [this] { TogglePlaying(); });
+  shortcut(Qt::Key_Left, [this] { Step(-1); });
+  shortcut(Qt::Key_Right, [this] { Step(1); });
+  shortcut(Qt::Key_Home, [this] { ShowFrame(0); });
+  shortcut(Qt::Key_End, [this] {
+    if (page_) ShowFrame(page_->Index().frames.size() - 1);
+  });
+}
+
+QWidget* PlayerWindow::BuildControls() {
+  auto controls = new QWidget;
+  auto row = new QHBoxLayout(controls);
+  row->setContentsMargins(0, 0, 0, 0);
+  play_ = new QToolButton;
+  play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  play_->setToolTip(tr("Play (Space)"));
+  play_->setAccessibleName(tr("Play"));
+  connect(play_, &QToolButton::clicked, this, [this] { TogglePlaying(); });
+  scrubber_ = new Scrubber;
+  scrubber_->setRange(0, 0);
+  scrubber_->setAccessibleName(tr("Frame"));
+  connect(scrubber_, &QSlider::valueChanged, this, [this](int value) {
+    if (page_ && static_cast<size_t>(value) != frame_) ShowFrame(static_cast<size_t>(value));
+  });
+  position_ = new QLabel;
+  position_->setTextFormat(Qt::PlainText);
+  speed_ = new QComboBox;
+  for (double speed : kSpeeds) speed_->addItem(QStringLiteral("%1×").arg(speed), speed);
+  speed_->setCurrentIndex(kNormalSpeed);
+  speed_->setToolTip(tr("Speed"));
+  speed_->setAccessibleName(tr("Speed"));
+  connect(speed_, &QComboBox::currentIndexChanged, this, [this] {
+    if (Playing()) ScheduleNext();
+  });
+  loop_ = new QCheckBox(tr("Loop"));
+  // Keys belong to the player, not to whichever control was clicked last.
+  for (QWidget* control : std::initializer_list<QWidget*>{play_, scrubber_, speed_, loop_}) {
+    control->setFocusPolicy(Qt::NoFocus);
+  }
+  row->addWidget(play_);
+  row->addWidget(scrubber_, 1);
+  row->addWidget(position_);
+  row->addWidget(speed_);
+  row->addWidget(loop_);
+  return controls;
+}
+
+void PlayerWindow::ShowMessage(const QString& text) {
+  message_->setText(text);
+  message_->setVisible(!text.isEmpty());
+}
+
+void PlayerWindow::CloseCurrent() {
+  Pause();
+  page_.reset();
+  renderer_.reset();
+  frame_ = 0;
+  scrubber_->setRange(0, 0);
+  scrubber_->SetChapters({});
+  export_->setEnabled(false);
+  setWindowTitle(tr("Quillreel Player"));
+}
+
+void PlayerWindow::MakeRenderer() {
+  if (!page_) return;
+  renderer_ = std::make_unique<FrameRenderer>(page_->Index(), palette().color(QPalette::Base),
+                                              palette().color(QPalette::Text));
+}
+
+void PlayerWindow::OpenPage(const QString& fileName) {
+  CloseCurrent();
+  ShowMessage({});
+  QSettings().setValue(QStringLiteral("lastFolder"), QFileInfo(fileName).absolutePath());
+  progress_->setRange(0, 1000);
+  progress_->setValue(0);
+  progress_->show();
+  statusBar()->showMessage(tr("Opening %1…").arg(QFileInfo(fileName).fileName()));
+  double size = static_cast<double>(QFileInfo(fileName).size());
+  auto progress = [this, size](uint64_t bytesRead) {
+    progress_->setValue(size > 0 ? static_cast<int>(1000 * (bytesRead / size)) : 1000);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  try {
+    page_ = std::make_unique<Page>(FileNameBytes(fileName), progress);
+  } catch (const PageError& failure) {
+    ShowMessage(FromUtf8(failure.what()));
+  } catch (const std::bad_alloc&) {
+    ShowMessage(tr("“%1” is too large to open here.").arg(fileName));
+  }
+  progress_->hide();
+  statusBar()->clearMessage();
+  if (!page_) {
+    UpdatePosition();
+    view_->update();
+    return;
+  }
+  fileName_ = fileName;
+  const PageIndex& index = page_->Index();
+  QStringList notices;
+  for (const std::string& notice : NoticesOf(index)) notices << FromUtf8(notice);
+  ShowMessage(notices.join(QLatin1Char('\n')));
+  MakeRenderer();
+  scrubber_->setRange(0, static_cast<int>(index.frames.size() - 1));
+  scrubber_->SetChapters(index.chapters);
+  export_->setEnabled(true);
+  setWindowTitle(tr("%1 — Quillreel Player").arg(QFileInfo(fileName).fileName()));
+  ShowFrame(0);
+}
+
+std::optional<size_t> PlayerWindow::CurrentFrame() const {
+  if (!page_) return std::nullopt;
+  return frame_;
+}
+
+QImage PlayerWindow::RenderCurrentAt(QSize size) const {
+  if (!page_ || !renderer_) return {};
+  QSize fitted = renderer_->SizeToFit(size);
+  return FrameRenderer::ToImage(renderer_->Render(page_->TextOf(frame_), fitted));
+}
+
+QImage PlayerWindow::RenderCurrent(int width) const {
+  if (!page_ || !renderer_) return {};
+  return FrameRenderer::ToImage(
+      renderer_->Render(page_->TextOf(frame_), renderer_->SizeForWidth(width)));
+}
+
+void PlayerWindow::ShowFrame(size_t frame) {
+  if (!page_) return;
+  frame_ = std::min(frame, page_->Index().frames.size() - 1);
+  if (Playing()) ScheduleNext();
+  UpdatePosition();
+  view_->update();
+}
+
+void PlayerWindow::Step(int frames) {
+  if (!page_) return;
+  Pause();
+  size_t back = frames < 0 ? std::min(frame_, static_cast<size_t>(-frames)) : 0;
+  ShowFrame(frames < 0 ? frame_ - back : frame_ + static_cast<size_t>(frames));
+}
+
+double PlayerWindow::Speed() const { return speed_->currentData().toDouble(); }
+
+void PlayerWindow::Play() {
+  if (!page_) return;
+  // At the end, playing starts again from the first frame.
+  if (frame_ + 1 == page_->Index().frames.size()) frame_ = 0;
+  play_->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
+  play_->setToolTip(tr("Pause (Space)"));
+  play_->setAccessibleName(tr("Pause"));
+  ScheduleNext();
+  ShowFrame(frame_);
+}
+
+void PlayerWindow::Pause() {
+  timer_.stop();
+  play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  play_->setToolTip(tr("Play (Space)"));
+  play_->setAccessibleName(tr("Play"));
+}
+
+void PlayerWindow::TogglePlaying() { Playing() ? Pause() : Play(); }
+
+// The frame stays for one tick per post.
+void PlayerWindow::ScheduleNext() {
+  double seconds = page_->Index().frames[frame_].posts / (kDefaultPostsPerSecond * Speed());
+  timer_.start(static_cast<int>(std::llround(seconds * 1000)));
+}
+
+void PlayerWindow::Advance() {
+  size_t last = page_->Index().frames.size() - 1;
+  if (frame_ == last && !loop_->isChecked()) return Pause();
+  ShowFrame(frame_ == last ? 0 : frame_ + 1);
+  ScheduleNext();
+}
+
+void PlayerWindow::UpdatePosition() {
+  if (!page_) {
+    position_->setText(tr("no page"));
+    return;
+  }
+  const PageIndex& index = page_->Index();
+  if (scrubber_->value() != static_cast<int>(frame_)) scrubber_->setValue(static_cast<int>(frame_));
+  double now = index.frames[frame_].firstTick / kDefaultPostsPerSecond;
+  double total = index.ticks / kDefaultPostsPerSecond;
+  QString text = tr("frame %1 / %2  %3 / %4")
+                     .arg(frame_ + 1)
+                     .arg(index.frames.size())
+                     .arg(TimeText(now), TimeText(total));
+  if (index.chapters.size() > 1) {
+    text += tr("  chapter %1 / %2").arg(index.ChapterOf(frame_) + 1).arg(index.chapters.size());
+  }
+  position_->setText(text);
+}
+
+void PlayerWindow::ChooseAndOpen() {
+  QString folder = QSettings().value(QStringLiteral("lastFolder")).toString();
+  QString fileName = QFileDialog::getOpenFileName(this, tr("Open a saved page"), folder,
+                                                  tr("Pages (*.html *.htm);;All files (*)"));
+  if (!fileName.isEmpty()) OpenPage(fileName);
+}
+
+// One dialog for the file, the width and the pace; the file is chosen with
+// the platform's save dialog behind "Choose…".
+void PlayerWindow::ChooseAndExport() {
+  if (!page_) return;
+  Pause();
+  QSettings settings;
+  QDialog dialog(this);
+  dialog.setWindowTitle(tr("Export"));
+  auto form = new QFormLayout(&dialog);
+  auto file = new QLineEdit;
+  QFileInfo page(fileName_);
+  QString folder = settings.value(QStringLiteral("exportFolder"), page.absolutePath()).toString();
+  file->setText(QDir(folder).filePath(page.completeBaseName() + QStringLiteral(".gif")));
+  auto choose = new QPushButton(tr("Choose…"));
+  connect(choose, &QPushButton::clicked, &dialog, [&] {
+    QString chosen = QFileDialog::getSaveFileName(&dialog, tr("Export as"), file->text(),
+                                                  tr("GIF (*.gif);;WebP (*.webp)"));
+    if (!chosen.isEmpty()) file->setText(chosen);
+  });
+  auto fileRow = new QHBoxLayout;
+  fileRow->addWidget(file, 1);
+  fileRow->addWidget(choose);
+  form->addRow(tr("File (.gif or .webp):"), fileRow);
+  auto width = new QSpinBox;
+  width->setRange(16, 8192);
+  width->setSuffix(tr(" pixels"));
+  width->setValue(settings.value(QStringLiteral("exportWidth"), kDefaultExportWidth).toInt());
+  form->addRow(tr("Width:"), width);
+  auto rate = new QDoubleSpinBox;
+  rate->setRange(0.1, 1000);
+  rate->setSuffix(tr(" posts a second"));
+  rate->setValue(kDefaultPostsPerSecond * Speed());
+  form->addRow(tr("Pace:"), rate);
+  auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return;
+  settings.setValue(QStringLiteral("exportFolder"), QFileInfo(file->text()).absolutePath());
+  settings.setValue(QStringLiteral("exportWidth"), width->value());
+  ExportTo(file->text(), width->value(), rate->value());
+}
+
+bool PlayerWindow::ExportTo(const QString& fileName, int width, double postsPerSecond) {
+  if (!page_ || !renderer_) return false;
+  const PageIndex& index = page_->Index();
+  QSize size = renderer_->SizeForWidth(width);
+  QProgressDialog progress(tr("Exporting %1…").arg(QFileInfo(fileName).fileName()), tr("Cancel"), 0,
+                           static_cast<int>(index.frames.size()), this);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(500);
+  auto render = [&](size_t frame) { return renderer_->Render(page_->TextOf(frame), size); };
+  auto report = [&](size_t done) {
+    progress.setValue(static_cast<int>(done));
+    QCoreApplication::processEvents();
+    return !progress.wasCanceled();
+  };
+  try {
+    ExportAnimation(FileNameBytes(fileName), index, size.width(), size.height(), render,
+                    postsPerSecond, report);
+  } catch (const ExportCancelled&) {
+    ShowMessage(tr("The export was cancelled; nothing was written."));
+    return false;
+  } catch (const ExportError& failure) {
+    ShowMessage(tr("The export failed: %1").arg(FromUtf8(failure.what())));
+    return false;
+  }
+  statusBar()->showMessage(tr("Exported %1").arg(fileName), 10000);
+  return true;
+}
+
+void PlayerWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void PlayerWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  OpenPage(urls.front().toLocalFile());
+}
+
+void PlayerWindow::closeEvent(QCloseEvent* event) {
+  Pause();
+  QSettings().setValue(QStringLiteral("window/size"), size());
+  event->accept();
+}
+
+// A desktop that turns dark or light repaints the frames in its colours.
+void PlayerWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) {
+    MakeRenderer();
+    view_->update();
+  }
+  QMainWindow::changeEvent(event);
+}

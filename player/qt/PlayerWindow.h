@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+#include <optional>
+
+#include "player/Page.h"
+#include "player/qt/FrameRenderer.h"
+
+class FrameView;
+class Scrubber;
+
+// The player's window: a frame of the open page, scaled to the window, over
+// the controls that every media player has. Space plays and pauses,
+// Left/Right step a frame, Home/End go to the first and last frame.
+class PlayerWindow : public QMainWindow {
+ public:
+  PlayerWindow();
+  ~PlayerWindow() override;
+
+  // Opens a saved page and shows its first frame; a page that cannot be
+  // played leaves the window empty with the reason in it.
+  void OpenPage(const QString& fileName);
+  // Exports the open page at a width, its posts at postsPerSecond; a failure
+  // shows in the window. Returns whether the file was written.
+  bool ExportTo(const QString& fileName, int width, double postsPerSecond);
+
+  void Play();
+  void Pause();
+  void TogglePlaying();
+  void ShowFrame(size_t frame);
+  void Step(int frames);
+
+  bool Playing() const { return timer_.isActive(); }
+  std::optional<size_t> CurrentFrame() const;
+  const Page* OpenedPage() const { return page_.get(); }
+  QString Message() const { return message_->text(); }
+  // The current frame as the window draws it, at a width.
+  QImage RenderCurrent(int width) const;
+  // The current frame at a size, for the view.
+  QImage RenderCurrentAt(QSize size) const;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildMenu();
+  QWidget* BuildControls();
+  void ChooseAndOpen();
+  void ChooseAndExport();
+  void ShowMessage(const QString& text);
+  void CloseCurrent();
+  void UpdatePosition();
+  void ScheduleNext();
+  void Advance();
+  double Speed() const;
+  void MakeRenderer();
+
+  std::unique_ptr<Page> page_;
+  std::unique_ptr<FrameRenderer> renderer_;
+  QString fileName_;
+  size_t frame_ = 0;
+  QTimer timer_;
+
+  FrameView* view_;
+  QLabel* message_;
+  QToolButton* play_;
+  Scrubber* scrubber_;
+  QLabel* position_;
+  QComboBox* speed_;
+  QCheckBox* loop_;
+  QProgressBar* progress_;
+  QAction* export_;
+};

@@ -1,0 +1,240 @@
+// Exports decoded back by giflib and libwebp: one frame per picture, each
+// held for its posts, at the chosen width, with the pixels that the window
+// draws for the first and the last frame.
+
+#include <QFileInfo>
+#include <QProcess>
+#include <cmath>
+
+#include "app/Form1.h"
+#include "player/Export.h"
+#include "tests/player/Decoders.h"
+#include "tests/player/PlayerFixture.h"
+#include "tests/support/FormFixture.h"
+
+namespace {
+
+struct ExportCase {
+  const char* page;
+  const char* extension;
+  // The posts that each picture stays for: frames that look alike are one.
+  std::vector<int> postsOfPictures;
+};
+
+// worked-example: か, かん, 漢 twice and 漢 over the empty line (its indent
+// alone), 漢 and て, 漢 and 手 twice, 漢 over the empty line.
+const ExportCase kExportCases[] = {
+    {"worked-example", "gif", {1, 1, 3, 1, 2, 1}},
+    {"worked-example", "webp", {1, 1, 3, 1, 2, 1}},
+    {"two-previews", "gif", {1, 1, 2, 1, 1, 2, 1, 2}},
+    {"two-previews", "webp", {1, 1, 2, 1, 1, 2, 1, 2}},
+};
+
+constexpr int kWidth = 320;
+
+// The delays of a timeline rounded from its start, in units of a second.
+std::vector<int> DelaysOf(const std::vector<int>& posts, double postsPerSecond, int unitsASecond) {
+  std::vector<int> delays;
+  int ticks = 0;
+  for (int p : posts) {
+    auto at = [&](int tick) { return std::llround(tick * unitsASecond / postsPerSecond); };
+    delays.push_back(static_cast<int>(at(ticks + p) - at(ticks)));
+    ticks += p;
+  }
+  return delays;
+}
+
+class ExportTest : public PlayerFixture, public testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ExportTest, DecodesToThePicturesTheWindowDraws) {
+  const ExportCase& c = GetParam();
+  window().OpenPage(Golden(c.page));
+  QString file = Path(QStringLiteral("out.") + QLatin1String(c.extension));
+  ASSERT_TRUE(window().ExportTo(file, kWidth, kDefaultPostsPerSecond))
+      << window().Message().toStdString();
+  bool gif = QLatin1String(c.extension) == QLatin1String("gif");
+  DecodedAnimation decoded = gif ? DecodeGif(Read(file)) : DecodeWebp(Read(file));
+
+  window().ShowFrame(0);
+  QImage first = window().RenderCurrent(kWidth);
+  window().ShowFrame(window().OpenedPage()->Index().frames.size() - 1);
+  QImage last = window().RenderCurrent(kWidth);
+  EXPECT_EQ(decoded.width, kWidth);
+  EXPECT_EQ(decoded.height, first.height());
+  EXPECT_EQ(decoded.loops, 0);
+  EXPECT_EQ(decoded.delays, DelaysOf(c.postsOfPictures, kDefaultPostsPerSecond, gif ? 100 : 1000));
+  ASSERT_EQ(decoded.frames.size(), c.postsOfPictures.size());
+  EXPECT_EQ(decoded.frames.front(), first);
+  EXPECT_EQ(decoded.frames.back(), last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ExportTest, testing::ValuesIn(kExportCases), [](const auto& info) {
+  std::string name = std::string(info.param.page) + "_" + info.param.extension;
+  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+});
+
+using ExportFailureTest = PlayerFixture;
+
+TEST_F(ExportFailureTest, AFailedWriteLeavesNoFileAndSaysWhy) {
+  window().OpenPage(Golden("worked-example"));
+  QString file = Path(QStringLiteral("missing/out.gif"));
+  EXPECT_FALSE(window().ExportTo(file, kWidth, kDefaultPostsPerSecond));
+  // The saving code's own words.
+  EXPECT_TRUE(window().Message().contains(QStringLiteral("を作成できません")))
+      << window().Message().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(ExportFailureTest, ANameOfNoFormatIsRefused) {
+  window().OpenPage(Golden("worked-example"));
+  EXPECT_FALSE(window().ExportTo(Path(QStringLiteral("out.png")), kWidth, kDefaultPostsPerSecond));
+  EXPECT_TRUE(window().Message().contains(QStringLiteral(".gif or .webp")));
+  EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("out.png"))));
+}
+
+TEST_F(ExportFailureTest, CancellingKeepsTheFileThatWasThere) {
+  Page page(Golden("worked-example").toStdString());
+  Write(QStringLiteral("kept.gif"), "before");
+  std::string file = Path(QStringLiteral("kept.gif")).toStdString();
+  auto render = [](size_t) {
+    ShadedImage image;
+    image.width = image.height = 2;
+    image.shades.assign(4, 0);
+    return image;
+  };
+  EXPECT_THROW(
+      ExportAnimation(file, page.Index(), 2, 2, render, 30, [](size_t done) { return done < 3; }),
+      ExportCancelled);
+  EXPECT_EQ(Read(QString::fromStdString(file)), "before");
+}
+
+// A diary as the recorder writes it: each reading typed kana by kana, then
+// converted, Loop 3 and Lines 10 as the window starts with.
+using DiaryExportTest = FormFixture;
+
+TEST_F(DiaryExportTest, AHundredFrameDiaryIsUnderAMegabyteAsGif) {
+  const std::pair<const char*, const char*> kDiary[] = {{"きょうは", "今日は"},
+                                                        {"あさから", "朝から"},
+                                                        {"あめが", "雨が"},
+                                                        {"ふっていた", "降っていた"},
+                                                        {"。", "。"},
+                                                        {"ひるには", "昼には"},
+                                                        {"はれて", "晴れて"},
+                                                        {"こうえんを", "公園を"},
+                                                        {"さんぽした", "散歩した"},
+                                                        {"。", "。"},
+                                                        {"ゆうがたは", "夕方は"},
+                                                        {"ともだちと", "友達と"},
+                                                        {"えいがを", "映画を"},
+                                                        {"みた", "見た"},
+                                                        {"。", "。"},
+                                                        {"あしたも", "明日も"},
+                                                        {"はやく", "早く"},
+                                                        {"おきたい", "起きたい"},
+                                                        {"。", "。"},
+                                                        {"よるは", "夜は"},
+                                                        {"ほんを", "本を"},
+                                                        {"よんで", "読んで"},
+                                                        {"ねる", "寝る"},
+                                                        {"つもりだ", "つもりだ"},
+                                                        {"。", "。"},
+                                                        {"おやすみ", "おやすみ"}};
+  for (const auto& [reading, result] : kDiary) {
+    Convert(QString::fromUtf8(reading), QString::fromUtf8(result));
+  }
+  Find<QPushButton>("Button_Preview")->click();
+  QTemporaryDir folder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  QString page = folder.filePath(QStringLiteral("diary.html"));
+  std::ofstream(page.toStdString(), std::ios::binary) << form().Memo_Html.Text();
+  PlayerWindow player;
+  player.OpenPage(page);
+  ASSERT_NE(player.OpenedPage(), nullptr) << player.Message().toStdString();
+  EXPECT_GE(player.OpenedPage()->Index().frames.size(), 100u);
+  QString file = folder.filePath(QStringLiteral("diary.gif"));
+  ASSERT_TRUE(player.ExportTo(file, 640, kDefaultPostsPerSecond));
+  EXPECT_LT(QFileInfo(file).size(), 1 << 20);
+  RecordProperty("gif_bytes", static_cast<int>(QFileInfo(file).size()));
+  std::printf("diary: %zu frames, GIF of %lld bytes at 640 pixels\n",
+              player.OpenedPage()->Index().frames.size(), QFileInfo(file).size());
+}
+
+// The command line for scripts: the status and the message for each way in
+// which a page cannot be exported, and no file left behind.
+struct CommandCase {
+  const char* name;
+  std::vector<const char*> arguments;  // OUT names the image, PAGE the page
+  const char* page;                    // the page's bytes, or nullptr for none
+  int status;
+  const char* said;
+};
+
+const CommandCase kCommandCases[] = {
+    {"Written", {"--export", "OUT", "PAGE", "--rate", "10", "--width", "200"}, "golden", 0, ""},
+    {"EmptyFile", {"--export", "OUT", "PAGE"}, "", 1, "is empty"},
+    {"NoPosts", {"--export", "OUT", "PAGE"}, "<html>\r\n</html>\r\n", 1, "holds no posts"},
+    {"Folder", {"--export", "OUT", "FOLDER"}, nullptr, 1, "is a folder"},
+    {"Missing", {"--export", "OUT", "PAGE"}, nullptr, 1, "cannot be read"},
+    {"UnknownFormat", {"--export", "OUT.png", "PAGE"}, "golden", 1, ".gif or .webp"},
+    {"WriteFails", {"--export", "MISSING/OUT", "PAGE"}, "golden", 1, "を作成できません"},
+    {"BadWidth", {"--export", "OUT", "PAGE", "--width", "wide"}, "golden", 2, "--width takes"},
+    {"BadRate", {"--export", "OUT", "PAGE", "--rate", "0"}, "golden", 2, "--rate takes"},
+    {"NoPage", {"--export", "OUT"}, nullptr, 2, "usage:"},
+    {"TruncatedPlaysWithANotice", {"--export", "OUT", "PAGE"}, "cut", 0, "ends early"},
+};
+
+class ExportCommandTest : public PlayerFixture, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(ExportCommandTest, ExitsWithItsStatusAndSaysWhy) {
+  const CommandCase& c = GetParam();
+  std::string golden = Read(Golden("worked-example"));
+  if (c.page != nullptr) {
+    std::string page = c.page;
+    Write(QStringLiteral("page.html"), page == "golden" ? golden
+                                       : page == "cut"  ? golden.substr(0, golden.size() / 2)
+                                                        : page);
+  }
+  QDir(Path({})).mkdir(QStringLiteral("folder"));
+  QString out = Path(QStringLiteral("out.gif"));
+  QStringList arguments;
+  for (const char* argument : c.arguments) {
+    QString a = QString::fromUtf8(argument);
+    if (a == QLatin1String("OUT")) a = out;
+    if (a == QLatin1String("OUT.png")) a = out = Path(QStringLiteral("out.png"));
+    if (a == QLatin1String("MISSING/OUT")) a = out = Path(QStringLiteral("missing/out.gif"));
+    if (a == QLatin1String("PAGE")) a = Path(QStringLiteral("page.html"));
+    if (a == QLatin1String("FOLDER")) a = Path(QStringLiteral("folder"));
+    arguments << a;
+  }
+  QProcess player;
+  player.start(QStringLiteral(QUILLREEL_PLAYER), arguments);
+  ASSERT_TRUE(player.waitForFinished(30000));
+  QString said = QString::fromUtf8(player.readAllStandardError());
+  EXPECT_EQ(player.exitCode(), c.status) << said.toStdString();
+  EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+  EXPECT_EQ(QFileInfo::exists(out), c.status == 0);
+  if (c.status == 0) {
+    DecodedAnimation decoded = DecodeGif(Read(out));
+    EXPECT_FALSE(decoded.frames.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExportCommandTest, testing::ValuesIn(kCommandCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExportFailureTest, TheCommandLineWritesWhatTheWindowWrites) {
+  QString fromCommand = Path(QStringLiteral("command.webp"));
+  QProcess player;
+  player.start(QStringLiteral(QUILLREEL_PLAYER),
+               {QStringLiteral("--export"), fromCommand, Golden("two-previews"),
+                QStringLiteral("--width"), QString::number(kWidth)});
+  ASSERT_TRUE(player.waitForFinished(30000));
+  ASSERT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
+  window().OpenPage(Golden("two-previews"));
+  QString fromWindow = Path(QStringLiteral("window.webp"));
+  ASSERT_TRUE(window().ExportTo(fromWindow, kWidth, kDefaultPostsPerSecond));
+  EXPECT_EQ(Read(fromCommand), Read(fromWindow));
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// The page reader over bytes: the recorder's golden pages give back the frames
+// that their scenarios replayed, and damaged pages still give what they hold.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "player/FrameText.h"
+#include "player/PageIndex.h"
+#include "tests/player/PageBuilder.h"
+
+namespace {
+
+std::string ReadGolden(const std::string& name) {
+  std::ifstream in(std::string(QUILLREEL_GOLDEN_DIR) + "/" + name + ".expected.html",
+                   std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::u32string U32(const std::string& utf8) {
+  std::u32string out;
+  for (size_t i = 0; i < utf8.size();) {
+    auto byte = static_cast<unsigned char>(utf8[i]);
+    int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? byte : byte & (0x7F >> length);
+    for (int k = 1; k < length; ++k) c = c << 6 | (utf8[i + k] & 0x3F);
+    out.push_back(c);
+    i += length;
+  }
+  return out;
+}
+
+// A frame as its scenario replayed it: the preview's lines as the browser
+// shows them (the LF byte that begins a line reads as a blank), and how many
+// of the replay's frames in a row showed it.
+struct ExpectedFrame {
+  std::vector<std::string> lines;
+  int replayFrames;
+};
+
+struct GoldenPage {
+  const char* name;
+  int loop;
+  std::vector<size_t> chapters;
+  bool endsEarly;
+  std::vector<ExpectedFrame> frames;
+};
+
+#define I "\u3000\u3000\u3000"  // every body line's indent
+
+const std::vector<ExpectedFrame> kWorkedExample = {
+    {{I "か"}, 1},          {{I "かん"}, 1},        {{I "漢"}, 2},   {{I "漢", I}, 1},
+    {{I "漢", I " て"}, 1}, {{I "漢", I " 手"}, 2}, {{I "漢", I}, 1}};
+
+const GoldenPage kGoldenPages[] = {
+    {"worked-example", 1, {0}, false, kWorkedExample},
+    {"worked-example-loop-2", 2, {0}, false, kWorkedExample},
+    {"two-previews",
+     1,
+     {0, 3},
+     false,
+     {{{I "か"}, 1},
+      {{I "かん"}, 1},
+      {{I "漢"}, 2},
+      {{I "漢か"}, 1},
+      {{I "漢かん"}, 1},
+      {{I "漢漢"}, 2},
+      {{I "漢漢じ"}, 1},
+      {{I "漢漢字"}, 2}}},
+    // The second Preview stopped inside its first post; the page ends there.
+    {"lines-error",
+     1,
+     {0, 3},
+     true,
+     {{{I "か"}, 1}, {{I "かん"}, 1}, {{I "漢"}, 2}, {{I "漢か"}, 1}}},
+    // Of three documents only the last has posts: one chapter.
+    {"no-posts", 1, {0}, false, {{{I "漢か"}, 1}, {{I "漢かん"}, 1}, {{I "漢漢"}, 2}}},
+    {"character-mapping",
+     1,
+     {0},
+     false,
+     {{{I "が"}, 1},
+      {{I "がっ"}, 1},
+      {{I "がっこ"}, 1},
+      {{I "がっこう"}, 1},
+      {{I "学校"}, 2},
+      {{I "学校え"}, 1},
+      {{I "学校えが"}, 1},
+      {{I "学校えがお"}, 1},
+      {{I "学校😀"}, 2}}},
+    // The deletion's empty line and the recede after it are one frame in
+    // bytes; the new line's LF before them shows the same, but is a frame of
+    // its own: its bytes differ.
+    {"empty-line-first",
+     1,
+     {0},
+     false,
+     {{{I}, 1}, {{I}, 2}, {{I "か"}, 1}, {{I "かん"}, 1}, {{I "漢"}, 2}}},
+    {"keyboard-only", 1, {0}, false, {{{}, 1}, {{I}, 1}}},
+};
+
+class GoldenPageTest : public testing::TestWithParam<GoldenPage> {};
+
+TEST_P(GoldenPageTest, FramesAreThePreviewTextsHeldForTheirPosts) {
+  const GoldenPage& golden = GetParam();
+  std::string page = ReadGolden(golden.name);
+  PageIndex index = IndexPage(page);
+  ASSERT_EQ(index.frames.size(), golden.frames.size());
+  uint64_t tick = 0;
+  for (size_t i = 0; i < golden.frames.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i + 1));
+    const Frame& frame = index.frames[i];
+    std::vector<std::u32string> expected;
+    for (const std::string& line : golden.frames[i].lines) expected.push_back(U32(line));
+    EXPECT_EQ(TextOfFrame(page, frame), expected);
+    EXPECT_EQ(frame.posts, uint32_t(golden.loop * golden.frames[i].replayFrames));
+    EXPECT_EQ(frame.firstTick, tick);
+    tick += frame.posts;
+  }
+  EXPECT_EQ(index.ticks, tick);
+  EXPECT_EQ(index.chapters, golden.chapters);
+  EXPECT_EQ(index.endsEarly, golden.endsEarly);
+  EXPECT_EQ(index.firstUndecodable, index.frames.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenPageTest, testing::ValuesIn(kGoldenPages),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) c = std::isalnum(c) ? c : '_';
+                           return name;
+                         });
+
+// Pages built here, each showing one rule of the reader.
+struct IndexCase {
+  const char* name;
+  std::string page;
+  size_t frames;
+  uint64_t ticks;
+  size_t chapters;
+  bool endsEarly;
+  size_t firstUndecodable;  // == frames when every byte is CP932
+};
+
+const std::string kKa = "\x82\xA9";                   // か
+const std::string kKan = "\x82\xA9\x82\xF1";          // かん
+const std::string kUnassigned = "\x85\x40";           // a pair CP932 leaves empty
+const std::string kLongLine = std::string(200, 'a');  // wraps into 3 rows of 80 cells
+const std::string kTwoPosts = Document({Post(1, {kKa}, 1), Post(2, {kKan}, 1)});
+
+std::string Cut(const std::string& page, size_t at) { return page.substr(0, at); }
+std::string AfterFirstHeader(std::string page, const std::string& line) {
+  return page.insert(page.find("<br>\r\n") + 6, line);
+}
+
+const IndexCase kIndexCases[] = {
+    {"Empty", "", 0, 0, 0, true, 0},
+    {"HtmlWithoutPosts", "<html>\r\n<body>\r\n<p>hello</p>\r\n</body>\r\n</html>\r\n", 0, 0, 0,
+     false, 0},
+    {"IdenticalPostsAreOneFrame",
+     Document({Post(1, {kKa}, 2), Post(2, {kKa}, 2), Post(3, {kKan}, 2)}), 2, 3, 1, false, 2},
+    {"SpacersPartFrames", Document({Post(1, {kKa}, 2), Post(2, {kKa}, 1)}), 2, 2, 1, false, 2},
+    {"NumbersDoNotPartFrames", Document({Post(7, {kKa}, 0), Post(-2147483647, {kKa}, 0)}), 1, 2, 1,
+     false, 1},
+    {"TwoDocumentsNeverShareAFrame", Document({Post(1, {kKa}, 0)}) + Document({Post(1, {kKa}, 0)}),
+     2, 2, 2, false, 2},
+    {"LfInsideABodyLine", Document({Post(1, {"\n" + kKa}, 0), Post(2, {"\n", kKa}, 0)}), 2, 2, 1,
+     false, 2},
+    // Past the closing lines, the spacer and six bytes of the body line.
+    {"CutInsideABodyLine", Cut(kTwoPosts, kTwoPosts.size() - 30), 2, 2, 1, true, 2},
+    {"CutInsideAHeader", Cut(kTwoPosts, kTwoPosts.find("2 : ") + 10), 1, 1, 1, true, 1},
+    {"NoClosingLines", "<html>\r\n<head>\r\n</head>\r\n<body>\r\n" + Post(1, {kKa}, 1), 1, 1, 1,
+     true, 1},
+    {"BytesCp932Lacks", Document({Post(1, {kKa}, 0), Post(2, {kUnassigned}, 0)}), 2, 2, 1, false,
+     1},
+    {"ALeadByteAtTheLineEnd", Document({Post(1, {"\x82"}, 0)}), 1, 1, 1, false, 0},
+    // The body line after it belongs to no post.
+    {"AnotherLineEndsThePost", AfterFirstHeader(Document({Post(1, {kKa}, 0)}), "<hr>\r\n"), 1, 1, 1,
+     false, 1},
+};
+
+class IndexCaseTest : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(IndexCaseTest, FindsFramesChaptersAndDamage) {
+  const IndexCase& c = GetParam();
+  PageIndex index = IndexPage(c.page);
+  EXPECT_EQ(index.frames.size(), c.frames);
+  EXPECT_EQ(index.ticks, c.ticks);
+  EXPECT_EQ(index.chapters.size(), c.chapters);
+  EXPECT_EQ(index.endsEarly, c.endsEarly);
+  EXPECT_EQ(index.firstUndecodable, c.firstUndecodable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, IndexCaseTest, testing::ValuesIn(kIndexCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PageIndex, CountsRowsOfWrappedLinesAndTheWidestLine) {
+  std::string page = Document({Post(1, {kKa}, 5), Post(2, {kKa, kLongLine}, 0)});
+  PageIndex index = IndexPage(page);
+  ASSERT_EQ(index.frames.size(), 2u);
+  EXPECT_EQ(index.frames[0].rows, 1u);
+  // 6 bytes of indent and 200 letters: 206 cells in rows of at least 79.
+  EXPECT_EQ(index.frames[1].rows, 1u + 3u);
+  EXPECT_EQ(index.mostRows, 4u);
+  EXPECT_EQ(index.widestCells, kWrapCells);
+}
+
+TEST(PageIndex, FindsTheChapterOfAFrame) {
+  PageIndex index = IndexPage(ReadGolden("two-previews"));
+  EXPECT_EQ(index.ChapterOf(0), 0u);
+  EXPECT_EQ(index.ChapterOf(2), 0u);
+  EXPECT_EQ(index.ChapterOf(3), 1u);
+  EXPECT_EQ(index.ChapterOf(7), 1u);
+}
+
+TEST(PageIndex, ReportsProgressUpToTheWholePage) {
+  std::string page = ReadGolden("worked-example");
+  std::vector<uint64_t> reported;
+  IndexPage(page, [&](uint64_t bytes) { reported.push_back(bytes); });
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back(), page.size());
+}
+
+struct ShownCase {
+  const char* name;
+  std::string bytes;
+  std::string shown;
+};
+
+const ShownCase kShownCases[] = {
+    {"Cp932", "\x8A\xBF\x8E\x9A", "漢字"},
+    {"TrailByteInAsciiRange", "\x95\x5C", "表"},
+    {"HexReference", "&#x1F600;", "😀"},
+    {"HexReferenceLowerCase", "&#x6f22;&#X5B57;", "漢字"},
+    {"DecimalReference", "&#28450;", "漢"},
+    {"ReferenceWithoutSemicolon", "&#x41B", "\u041B"},
+    {"ReferenceEndsAtANonDigit", "&#x41g", "Ag"},
+    {"NoDigitsIsNoReference", "&#x;&#;", "&#x;&#;"},
+    {"ZeroAndSurrogateAndBeyond", "&#0;&#xD800;&#x110000;", "\uFFFD\uFFFD\uFFFD"},
+    {"C1ControlsAsWindows1252", "&#x80;&#x9F;", "\u20AC\u0178"},
+    {"NamedReferences", "&lt;a&gt; &amp; &quot;&apos;", "<a> & \"'"},
+    {"LegacyNamesWithoutSemicolon", "&amp &lt &nbsp;", "& < \u00A0"},
+    {"AposNeedsItsSemicolon", "&apos", "&apos"},
+    {"WhiteSpaceCollapses", "a  \t b\n\nc", "a b c"},
+    {"NoBlankAtTheEnds", "\n a \n", "a"},
+    {"IdeographicSpaceIsKept", "\x81\x40\n\x82\xC4", "\u3000 て"},
+    {"ReferencedBlanksCollapseToo", "a&#x20;&#32;b&#x20;", "a b"},
+    {"BytesCp932Lacks", "\x85\x40", "\uFFFD"},
+};
+
+class ShownLineTest : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownLineTest, ReadsTheLineAsABrowserShowsIt) {
+  EXPECT_EQ(ShownLine(GetParam().bytes), U32(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ShownLineTest, testing::ValuesIn(kShownCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

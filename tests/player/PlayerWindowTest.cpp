@@ -1,0 +1,269 @@
+// The player's window as a user drives it: open, play, pause, seek and step
+// with the keys of every media player, drop a file, and the reasons given for
+// files that do not play.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "tests/player/Decoders.h"
+#include "tests/player/PageBuilder.h"
+#include "tests/player/PlayerFixture.h"
+
+namespace {
+
+using PlayerWindowTest = PlayerFixture;
+
+TEST_F(PlayerWindowTest, OpensAPageAtItsFirstFrameWithItsChapters) {
+  window().OpenPage(Golden("two-previews"));
+  ASSERT_EQ(window().CurrentFrame(), 0u) << window().Message().toStdString();
+  EXPECT_EQ(window().OpenedPage()->Index().chapters.size(), 2u);
+  EXPECT_TRUE(window().Message().isEmpty());
+  EXPECT_TRUE(window().windowTitle().startsWith(QStringLiteral("two-previews.expected.html")));
+  auto scrubber = window().findChild<QSlider*>();
+  EXPECT_EQ(scrubber->maximum(), 7);
+}
+
+TEST_F(PlayerWindowTest, StepsAndJumpsWithTheKeys) {
+  window().OpenPage(Golden("worked-example"));
+  struct Press {
+    Qt::Key key;
+    size_t frame;
+  };
+  const Press kPresses[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1},
+                            {Qt::Key_End, 6},   {Qt::Key_Right, 6}, {Qt::Key_Home, 0},
+                            {Qt::Key_Left, 0}};
+  for (const Press& press : kPresses) {
+    QTest::keyClick(&window(), press.key);
+    EXPECT_EQ(window().CurrentFrame(), press.frame) << QTest::toString(press.key);
+  }
+}
+
+TEST_F(PlayerWindowTest, SpacePlaysToTheEndAndPauses) {
+  window().OpenPage(Golden("worked-example"));
+  QTest::keyClick(&window(), Qt::Key_Space);
+  EXPECT_TRUE(window().Playing());
+  // Nine posts at 30 a second: well within a second.
+  QTRY_COMPARE_WITH_TIMEOUT(window().Playing(), false, 3000);
+  EXPECT_EQ(window().CurrentFrame(), 6u);
+  // Playing again at the end starts from the first frame.
+  QTest::keyClick(&window(), Qt::Key_Space);
+  EXPECT_TRUE(window().Playing());
+  EXPECT_LT(*window().CurrentFrame(), 6u);
+  QTest::keyClick(&window(), Qt::Key_Space);
+  EXPECT_FALSE(window().Playing());
+  size_t paused = *window().CurrentFrame();
+  QTest::qWait(200);
+  EXPECT_EQ(window().CurrentFrame(), paused);
+}
+
+TEST_F(PlayerWindowTest, LoopsWhenLoopIsOn) {
+  window().OpenPage(Golden("worked-example"));
+  window().findChild<QCheckBox*>()->setChecked(true);
+  window().ShowFrame(6);
+  window().Play();
+  EXPECT_EQ(window().CurrentFrame(), 0u);
+  QTRY_VERIFY_WITH_TIMEOUT(window().CurrentFrame() == 6u, 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(window().CurrentFrame() == 0u, 3000);
+  EXPECT_TRUE(window().Playing());
+}
+
+TEST_F(PlayerWindowTest, TheScrubberSeeksAndFollows) {
+  window().OpenPage(Golden("two-previews"));
+  auto scrubber = window().findChild<QSlider*>();
+  scrubber->setValue(5);
+  EXPECT_EQ(window().CurrentFrame(), 5u);
+  QTest::keyClick(&window(), Qt::Key_Right);
+  EXPECT_EQ(scrubber->value(), 6);
+  // Frame 7 of 8 starts after 8 posts: 0.27 s at 30 a second; chapter 2.
+  auto position = window().findChildren<QLabel*>();
+  bool shown = std::any_of(position.begin(), position.end(), [](QLabel* label) {
+    return label->text() == QStringLiteral("frame 7 / 8  0:00.27 / 0:00.37  chapter 2 / 2");
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(PlayerWindowTest, DrawsTheFrameInTheWindow) {
+  window().OpenPage(Golden("worked-example"));
+  QImage blank = window().grab().toImage();
+  window().ShowFrame(1);
+  QImage image = window().RenderCurrent(400);
+  EXPECT_EQ(image.width(), 400);
+  // Text pixels in the window's text colour, and the rest its background.
+  QColor text = window().palette().color(QPalette::Text);
+  QColor base = window().palette().color(QPalette::Base);
+  int textPixels = 0, basePixels = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      textPixels += image.pixelColor(x, y) == text;
+      basePixels += image.pixelColor(x, y) == base;
+    }
+  }
+  EXPECT_GT(textPixels, 50);
+  EXPECT_GT(basePixels, image.width() * image.height() / 2);
+  EXPECT_NE(window().grab().toImage(), blank);
+}
+
+TEST_F(PlayerWindowTest, TheSpeedSetsThePace) {
+  window().OpenPage(Golden("worked-example"));
+  auto speed = window().findChild<QComboBox*>();
+  // A post lasts 1/30 s at 1x: at 0.25x the first two frames hold 133 ms each.
+  speed->setCurrentIndex(speed->findData(0.25));
+  window().Play();
+  QTest::qWait(200);
+  EXPECT_LE(*window().CurrentFrame(), 1u);
+  window().Pause();
+  speed->setCurrentIndex(speed->findData(4.0));
+  window().Play();
+  QTRY_COMPARE_WITH_TIMEOUT(window().Playing(), false, 3000);
+  EXPECT_EQ(window().CurrentFrame(), 6u);
+}
+
+// The frame takes the window's colours, and follows a change to dark ones.
+TEST_F(PlayerWindowTest, DrawsInTheDesktopsPalette) {
+  window().OpenPage(Golden("worked-example"));
+  QPalette dark = window().palette();
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+  window().setPalette(dark);
+  QImage image = window().RenderCurrent(200);
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(0x20, 0x20, 0x20));
+  bool textShown = false;
+  for (int y = 0; y < image.height() && !textShown; ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      textShown |= image.pixelColor(x, y) == QColor(0xEE, 0xEE, 0xEE);
+  }
+  EXPECT_TRUE(textShown);
+}
+
+// File › Export… asks for the file, the width and the pace in one dialog.
+TEST_F(PlayerWindowTest, ExportsFromTheMenu) {
+  window().OpenPage(Golden("worked-example"));
+  QAction* exportAction = nullptr;
+  for (QAction* action : window().findChildren<QAction*>()) {
+    if (action->text() == QStringLiteral("&Export…")) exportAction = action;
+  }
+  ASSERT_NE(exportAction, nullptr);
+  QString file = Path(QStringLiteral("menu.webp"));
+  bool answered = false;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    answer.stop();
+    dialog->findChild<QLineEdit*>()->setText(file);
+    dialog->findChild<QSpinBox*>()->setValue(200);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    answered = true;
+  });
+  answer.start(20);
+  exportAction->trigger();
+  EXPECT_TRUE(answered);
+  ASSERT_TRUE(QFileInfo::exists(file)) << window().Message().toStdString();
+  EXPECT_EQ(DecodeWebp(Read(file)).width, 200);
+}
+
+TEST_F(PlayerWindowTest, OpensADroppedFile) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(Golden("worked-example"))});
+  // As a drag arrives: it enters the window, then it is dropped.
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window(), &drop);
+  ASSERT_EQ(window().CurrentFrame(), 0u);
+  EXPECT_EQ(window().OpenedPage()->Index().frames.size(), 7u);
+}
+
+TEST_F(PlayerWindowTest, RemembersItsSizeAndLastFolder) {
+  window().resize(640, 400);
+  window().OpenPage(Golden("worked-example"));
+  window().close();
+  PlayerWindow again;
+  EXPECT_EQ(again.size(), QSize(640, 400));
+  EXPECT_EQ(QSettings().value(QStringLiteral("lastFolder")).toString(),
+            QStringLiteral(QUILLREEL_GOLDEN_DIR));
+}
+
+// Every file that cannot be played leaves the window empty with its reason;
+// a damaged page plays what it holds and says what is wrong with it.
+struct BadFile {
+  const char* name;
+  const char* bytes;  // nullptr: no file at all; "FOLDER": a folder
+  bool plays;
+  const char* said;
+};
+
+const std::string kCut = Document({Post(1, {"\x82\xA9"}, 1), Post(2, {"\x82\xA9\x82\xF1"}, 1)});
+const std::string kUndecodable = Document({Post(1, {"\x82\xA9"}, 0), Post(2, {"\x85\x40"}, 0)});
+
+const BadFile kBadFiles[] = {
+    {"Empty", "", false, "is empty"},
+    {"NoPosts", "<html>\r\n<body>hello</body>\r\n</html>\r\n", false, "holds no posts"},
+    {"Binary", "\x89PNG\r\n\x1A\n\0\0", false, "holds no posts"},
+    {"Folder", "FOLDER", false, "is a folder"},
+    {"Missing", nullptr, false, "cannot be read: No such file or directory"},
+    {"Truncated", "CUT", true, "ends early"},
+    {"BytesCp932Lacks", "UNDECODABLE", true,
+     "From frame 2 on, the page holds bytes that are no Shift_JIS"},
+};
+
+class BadFileTest : public PlayerFixture, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadFileTest, SaysWhyInTheWindow) {
+  const BadFile& bad = GetParam();
+  QString file = Path(QStringLiteral("page.html"));
+  if (bad.bytes != nullptr) {
+    std::string bytes = bad.bytes;
+    if (bytes == "FOLDER") {
+      QDir(Path({})).mkdir(QStringLiteral("page.html"));
+    } else {
+      if (bytes == "CUT") bytes = kCut.substr(0, kCut.size() - 30);
+      if (bytes == "UNDECODABLE") bytes = kUndecodable;
+      if (std::string_view(bad.name) == "Binary") bytes.assign(bad.bytes, 10);
+      Write(QStringLiteral("page.html"), bytes);
+    }
+  }
+  // A page that plays first, so that a bad one must replace it.
+  window().OpenPage(Golden("worked-example"));
+  window().OpenPage(file);
+  EXPECT_TRUE(window().Message().contains(QString::fromUtf8(bad.said)))
+      << window().Message().toStdString();
+  EXPECT_EQ(window().CurrentFrame().has_value(), bad.plays);
+  window().grab();  // drawing an empty or a damaged page draws
+  QTest::keyClick(&window(), Qt::Key_Space);
+  QTest::keyClick(&window(), Qt::Key_End);
+  EXPECT_EQ(window().CurrentFrame().has_value(), bad.plays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Under a real X server (the Xvfb run of these tests) the window's picture as
+// the screen shows it, kept where QUILLREEL_PLAYER_SCREENSHOT says.
+TEST_F(PlayerWindowTest, TakesAScreenshot) {
+  QByteArray target = qgetenv("QUILLREEL_PLAYER_SCREENSHOT");
+  if (target.isEmpty()) GTEST_SKIP() << "QUILLREEL_PLAYER_SCREENSHOT names no file";
+  window().resize(720, 420);
+  window().OpenPage(Golden("two-previews"));
+  window().ShowFrame(6);
+  QTest::qWait(300);
+  QPixmap shot = window().screen()->grabWindow(window().winId());
+  ASSERT_FALSE(shot.isNull());
+  ASSERT_TRUE(shot.save(QString::fromLocal8Bit(target), "PNG"));
+}
+
+}  // namespace
