@@ -1,6 +1,5 @@
 #include "platform/qt/MemoWidget.h"
 
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -33,15 +32,9 @@ MemoWidget::MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
-  MeasureAllLines();
+  ReplaceLines(0, 0, document()->begin(), document()->lastBlock());
   connect(document(), &QTextDocument::contentsChange, this, &MemoWidget::OnContentsChange);
   connect(document(), &QTextDocument::contentsChanged, this, &MemoWidget::OnContentsChanged);
-}
-
-void MemoWidget::inputMethodEvent(QInputMethodEvent* event) {
-  onlyComposing_ = event->commitString().isEmpty() && event->replacementLength() == 0;
-  QPlainTextEdit::inputMethodEvent(event);
-  onlyComposing_ = false;
 }
 
 void MemoWidget::keyPressEvent(QKeyEvent* event) {
@@ -66,9 +59,20 @@ void MemoWidget::insertFromMimeData(const QMimeData* source) {
 // The paragraphs from the one at position to the one at position + added are
 // new; they stand where the old paragraphs between them were, one for each
 // paragraph less the paragraphs the change added.
-void MemoWidget::OnContentsChange(int position, int removed, int added) {
-  if (onlyComposing_ || IsFormatOfAnEmptyParagraph(position, removed, added)) return;
-  changed_ = true;
+//
+// Qt reports steps that change no text in the same way as edits: the input
+// method's preedit shown (the whole paragraph, contentsChange(0, 2, 2) while
+// か is composed behind か), and the formats that Enter sets on an empty
+// paragraph before it breaks it (over the selection's paragraphs:
+// contentsChange(0, 2, 2) for Enter over two empty lines, all selected). The
+// shape of a report cannot tell them from an edit, which may leave the text as
+// it was too (the same Enter then reports its edit as contentsChange(0, 1, 1),
+// a break replaced by a break). What tells them apart is the text: a report is
+// an edit when its paragraphs read otherwise after it than before, or when Qt
+// has stamped one of them with the document's revision, as it does for every
+// character put into or taken out of a paragraph and every break put in,
+// whatever text comes of it, and never for a format or a preedit.
+void MemoWidget::OnContentsChange(int position, int /*removed*/, int added) {
   QTextDocument* doc = document();
   QTextBlock first = doc->findBlock(position);
   QTextBlock last = doc->findBlock(position + added);
@@ -76,33 +80,43 @@ void MemoWidget::OnContentsChange(int position, int removed, int added) {
   if (!last.isValid()) last = doc->lastBlock();
   int firstNumber = first.blockNumber();
   int newCount = last.blockNumber() - firstNumber + 1;
-  int oldCount = newCount - (doc->blockCount() - static_cast<int>(lineBytes_.size()));
-  if (oldCount < 1 || firstNumber + oldCount > static_cast<int>(lineBytes_.size())) {
-    // A report that does not fit what the memo held: measure it all again.
-    MeasureAllLines();
+  int oldCount = newCount - (doc->blockCount() - static_cast<int>(lines_.size()));
+  if (oldCount < 1 || firstNumber + oldCount > static_cast<int>(lines_.size())) {
+    // A report that does not fit what the memo held: take all of it again.
+    if (ReplaceLines(0, static_cast<int>(lines_.size()), doc->begin(), doc->lastBlock())) {
+      changed_ = true;
+    }
     return;
   }
-  std::vector<int32_t> measured;
-  measured.reserve(static_cast<size_t>(newCount));
-  for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber();
-       block = block.next()) {
-    measured.push_back(Cp932Bytes(block.text()));
-  }
-  auto from = lineBytes_.begin() + firstNumber;
-  lineBytes_.erase(from, from + oldCount);
-  lineBytes_.insert(lineBytes_.begin() + firstNumber, measured.begin(), measured.end());
+  if (ReplaceLines(firstNumber, oldCount, first, last)) changed_ = true;
 }
 
-// Before Enter on an empty paragraph, and as a step of its own when that Enter
-// is undone or redone, Qt sets the empty paragraph's format and reports it as
-// one character replaced: an empty paragraph that was empty before, in a
-// document that kept its paragraphs, so the text is the same.
-bool MemoWidget::IsFormatOfAnEmptyParagraph(int position, int removed, int added) const {
-  if (removed != 1 || added != 1) return false;
-  if (document()->blockCount() != static_cast<int>(lineBytes_.size())) return false;
-  QTextBlock block = document()->findBlock(position);
-  return block.position() == position && block.length() == 1 &&
-         lineBytes_[static_cast<size_t>(block.blockNumber())] == 0;
+// Puts the paragraphs first to last in place of oldCount lines from
+// firstNumber on; true when that changed the text or Qt stamped one of them
+// as edited.
+bool MemoWidget::ReplaceLines(int firstNumber, int oldCount, const QTextBlock& first,
+                              const QTextBlock& last) {
+  const int revision = document()->revision();
+  bool stamped = false;
+  std::vector<Paragraph> measured;
+  measured.reserve(static_cast<size_t>(last.blockNumber() - first.blockNumber() + 1));
+  for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber();
+       block = block.next()) {
+    QString text = block.text();
+    int32_t bytes = Cp932Bytes(text);
+    measured.push_back({std::move(text), bytes});
+    stamped = stamped || block.revision() == revision;
+  }
+  auto from = lines_.begin() + firstNumber;
+  auto to = from + oldCount;
+  bool sameText = std::equal(from, to, measured.begin(), measured.end(),
+                             [](const Paragraph& a, const Paragraph& b) { return a.text == b.text; });
+  if (!sameText) {
+    from = lines_.erase(from, to);
+    lines_.insert(from, std::make_move_iterator(measured.begin()),
+                  std::make_move_iterator(measured.end()));
+  }
+  return !sameText || stamped;
 }
 
 // The memo's change is told once the document has finished the edit and its
@@ -111,13 +125,6 @@ void MemoWidget::OnContentsChanged() {
   if (!changed_) return;
   changed_ = false;
   if (onTextChanged) onTextChanged();
-}
-
-void MemoWidget::MeasureAllLines() {
-  lineBytes_.clear();
-  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-    lineBytes_.push_back(Cp932Bytes(block.text()));
-  }
 }
 
 std::string MemoWidget::Cp932Text() const {
@@ -131,13 +138,13 @@ std::string MemoWidget::Cp932Text() const {
 
 // Every paragraph is a segment; an empty last one is not counted.
 int32_t MemoWidget::LineCount() const {
-  auto segments = static_cast<int32_t>(lineBytes_.size());
-  return lineBytes_.back() == 0 ? segments - 1 : segments;
+  auto segments = static_cast<int32_t>(lines_.size());
+  return lines_.back().bytes == 0 ? segments - 1 : segments;
 }
 
 std::string MemoWidget::Line(int32_t index) const {
-  if (index < 0 || index >= static_cast<int32_t>(lineBytes_.size())) return {};
-  return Cp932FromQString(PlainText(document()->findBlockByNumber(index).text()));
+  if (index < 0 || index >= static_cast<int32_t>(lines_.size())) return {};
+  return Cp932FromQString(PlainText(lines_[static_cast<size_t>(index)].text));
 }
 
 int32_t MemoWidget::SelStartBytes() const {
@@ -146,7 +153,8 @@ int32_t MemoWidget::SelStartBytes() const {
   int selStart = std::max(0, textCursor().selectionStart());
   QTextBlock block = document()->findBlock(selStart);
   int number = block.blockNumber();
-  int32_t before = std::accumulate(lineBytes_.begin(), lineBytes_.begin() + number, int32_t{0});
+  int32_t before = std::accumulate(lines_.begin(), lines_.begin() + number, int32_t{0},
+                                   [](int32_t sum, const Paragraph& line) { return sum + line.bytes; });
   QString head = block.text().left(selStart - block.position());
   return before + kLineBreakBytes * number + Cp932Bytes(head);
 }

@@ -86,6 +86,14 @@ TEST_F(EntryMemo, ReportsEveryEditOnceAndNothingElse) {
          m.SendInputMethod(QString::fromUtf8("缶"), {});
        },
        0},
+      {"a composition started over a selection", steps({commit("漢字"), selectLast}),
+       [](EntryMemo& m) {
+         m.SendInputMethod(QString::fromUtf8("ｋ"), {});
+         m.SendInputMethod(QString::fromUtf8("か"), {});
+       },
+       1},
+      {"enter over the break of two empty lines, all selected", key(Qt::Key_Return),
+       steps({key(Qt::Key_A, Qt::ControlModifier), key(Qt::Key_Return)}), 1},
       {"a composition cancelled",
        [](EntryMemo& m) { m.SendInputMethod(QString::fromUtf8("か"), {}); },
        [](EntryMemo& m) { m.SendInputMethod({}, {}); }, 0},
