@@ -5,7 +5,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <utility>
 
 #include "platform/qt/QtText.h"
 
@@ -83,10 +85,10 @@ void MemoWidget::OnContentsChange(int position, int /*removed*/, int added) {
   int oldCount = newCount - (doc->blockCount() - static_cast<int>(lines_.size()));
   if (oldCount < 1 || firstNumber + oldCount > static_cast<int>(lines_.size())) {
     // A report that does not fit what the memo held: take all of it again.
-    if (ReplaceLines(0, static_cast<int>(lines_.size()), doc->begin(), doc->lastBlock())) {
-      changed_ = true;
-    }
-    return;
+    firstNumber = 0;
+    oldCount = static_cast<int>(lines_.size());
+    first = doc->begin();
+    last = doc->lastBlock();
   }
   if (ReplaceLines(firstNumber, oldCount, first, last)) changed_ = true;
 }
@@ -109,8 +111,9 @@ bool MemoWidget::ReplaceLines(int firstNumber, int oldCount, const QTextBlock& f
   }
   auto from = lines_.begin() + firstNumber;
   auto to = from + oldCount;
-  bool sameText = std::equal(from, to, measured.begin(), measured.end(),
-                             [](const Paragraph& a, const Paragraph& b) { return a.text == b.text; });
+  bool sameText =
+      std::equal(from, to, measured.begin(), measured.end(),
+                 [](const Paragraph& a, const Paragraph& b) { return a.text == b.text; });
   if (!sameText) {
     from = lines_.erase(from, to);
     lines_.insert(from, std::make_move_iterator(measured.begin()),
@@ -153,8 +156,9 @@ int32_t MemoWidget::SelStartBytes() const {
   int selStart = std::max(0, textCursor().selectionStart());
   QTextBlock block = document()->findBlock(selStart);
   int number = block.blockNumber();
-  int32_t before = std::accumulate(lines_.begin(), lines_.begin() + number, int32_t{0},
-                                   [](int32_t sum, const Paragraph& line) { return sum + line.bytes; });
+  int32_t before =
+      std::accumulate(lines_.begin(), lines_.begin() + number, int32_t{0},
+                      [](int32_t sum, const Paragraph& line) { return sum + line.bytes; });
   QString head = block.text().left(selStart - block.position());
   return before + kLineBreakBytes * number + Cp932Bytes(head);
 }

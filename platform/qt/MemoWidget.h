@@ -37,7 +37,7 @@ class MemoWidget : public QPlainTextEdit {
 
  private:
   struct Paragraph {
-    QString text;  // as the document holds it
+    QString text;   // as the document holds it
     int32_t bytes;  // CP932
   };
 

@@ -119,7 +119,8 @@ class Printer : public QObject {
     }
     QString replacement;
     if (ime.replacementLength() != 0) {
-      replacement = QString(" replaces %1, %2").arg(ime.replacementStart()).arg(ime.replacementLength());
+      replacement =
+          QString(" replaces %1, %2").arg(ime.replacementStart()).arg(ime.replacementLength());
     }
     std::printf("ime %s%s {%s, %s, {%s}}%s\n", qPrintable(NameOf(receiver)), qPrintable(focus),
                 qPrintable(Quoted(ime.preeditString())), qPrintable(Quoted(ime.commitString())),
@@ -134,8 +135,8 @@ class Printer : public QObject {
     if (!last.isValid()) last = doc->lastBlock();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
       paragraphs << block.text();
-      if (block.position() + block.length() > position && block.blockNumber() <= last.blockNumber() &&
-          block.revision() == doc->revision()) {
+      if (block.position() + block.length() > position &&
+          block.blockNumber() <= last.blockNumber() && block.revision() == doc->revision()) {
         stamped = true;
       }
     }
@@ -202,7 +203,8 @@ int main(int argc, char** argv) {
     if (step.startsWith("click ")) {
       auto* control = window->findChild<QWidget*>(step.mid(6));
       if (control == nullptr) {
-        std::fprintf(stderr, "window_probe: the window has no control %s\n", qPrintable(step.mid(6)));
+        std::fprintf(stderr, "window_probe: the window has no control %s\n",
+                     qPrintable(step.mid(6)));
         return 1;
       }
       QPoint centre = control->mapToGlobal(control->rect().center());

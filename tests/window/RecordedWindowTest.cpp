@@ -107,11 +107,10 @@ class RecordedWindow : public FormFixtureOn<testing::TestWithParam<Replayed>> {
     if (QApplication::focusWidget() != focus) focus->setFocus();
     auto* to = Find<QWidget>(delivery.to);
     std::vector<recorded::Report> reports;
-    auto connection = QObject::connect(
-        memo()->document(), &QTextDocument::contentsChange,
-        [&reports](int position, int removed, int added) {
-          reports.push_back({position, removed, added});
-        });
+    auto connection = QObject::connect(memo()->document(), &QTextDocument::contentsChange,
+                                       [&reports](int position, int removed, int added) {
+                                         reports.push_back({position, removed, added});
+                                       });
     if (delivery.key != nullptr) {
       QKeyCombination key = QKeySequence::fromString(delivery.key)[0];
       QTest::keyClick(to, key.key(), key.keyboardModifiers());
