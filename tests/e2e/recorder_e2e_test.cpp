@@ -427,9 +427,22 @@ TEST_F(RecorderWithInputMethod, RecordsASelectionThatACompositionRemoves) {
   ASSERT_NO_FATAL_FAILURE(AssertMemo(ka + ka));
   AddConversion(log, ka, ka);
   ExpectLogAndCaption(log, "1, 2, 2  1, 1, 1");
-  // The page replays the deletion at the end of the text, as every deletion:
-  // かなて less one character, then か.
-  ExpectSavedPageShows({kana + ka});
+
+  // The second か selected and typed over, then Escape: the composition goes,
+  // and with it the selection, which was recorded as it vanished.
+  ASSERT_NO_FATAL_FAILURE(Type({"Shift_L+Left", "k"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(ka));
+  log.analysed.push_back(kDeletion);
+  log.code.push_back(kDeletion);
+  log.type.push_back(kFiller);
+  log.letters.push_back(kFiller);
+  ExpectLogAndCaption(log, "1, 1, 1  1, 2, 2");
+  ASSERT_NO_FATAL_FAILURE(Type({"Escape"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(ka));
+  ExpectLogAndCaption(log, "1, 1, 1  1, 2, 2");
+  // The page replays each deletion at the end of the text: かなて less one
+  // character, then か, less one character again.
+  ExpectSavedPageShows({kana});
 }
 
 // Enter over the one line break between two empty lines: Qt first formats
