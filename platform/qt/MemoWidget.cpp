@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <iterator>
 #include <numeric>
-#include <utility>
 
 #include "platform/qt/QtText.h"
 
@@ -82,11 +81,11 @@ void MemoWidget::OnContentsChange(int position, int /*removed*/, int added) {
   if (!last.isValid()) last = doc->lastBlock();
   int firstNumber = first.blockNumber();
   int newCount = last.blockNumber() - firstNumber + 1;
-  int oldCount = newCount - (doc->blockCount() - static_cast<int>(lines_.size()));
-  if (oldCount < 1 || firstNumber + oldCount > static_cast<int>(lines_.size())) {
+  int oldCount = newCount - (doc->blockCount() - static_cast<int>(lineTexts_.size()));
+  if (oldCount < 1 || firstNumber + oldCount > static_cast<int>(lineTexts_.size())) {
     // A report that does not fit what the memo held: take all of it again.
     firstNumber = 0;
-    oldCount = static_cast<int>(lines_.size());
+    oldCount = static_cast<int>(lineTexts_.size());
     first = doc->begin();
     last = doc->lastBlock();
   }
@@ -100,26 +99,25 @@ bool MemoWidget::ReplaceLines(int firstNumber, int oldCount, const QTextBlock& f
                               const QTextBlock& last) {
   const int revision = document()->revision();
   bool stamped = false;
-  std::vector<Paragraph> measured;
-  measured.reserve(static_cast<size_t>(last.blockNumber() - first.blockNumber() + 1));
+  std::vector<QString> texts;
   for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber();
        block = block.next()) {
-    QString text = block.text();
-    int32_t bytes = Cp932Bytes(text);
-    measured.push_back({std::move(text), bytes});
+    texts.push_back(block.text());
     stamped = stamped || block.revision() == revision;
   }
-  auto from = lines_.begin() + firstNumber;
+  auto from = lineTexts_.begin() + firstNumber;
   auto to = from + oldCount;
-  bool sameText =
-      std::equal(from, to, measured.begin(), measured.end(),
-                 [](const Paragraph& a, const Paragraph& b) { return a.text == b.text; });
-  if (!sameText) {
-    from = lines_.erase(from, to);
-    lines_.insert(from, std::make_move_iterator(measured.begin()),
-                  std::make_move_iterator(measured.end()));
-  }
-  return !sameText || stamped;
+  if (std::equal(from, to, texts.begin(), texts.end())) return stamped;
+  std::vector<int32_t> bytes;
+  bytes.reserve(texts.size());
+  for (const QString& text : texts) bytes.push_back(Cp932Bytes(text));
+  lineTexts_.erase(from, to);
+  lineTexts_.insert(lineTexts_.begin() + firstNumber, std::make_move_iterator(texts.begin()),
+                    std::make_move_iterator(texts.end()));
+  auto bytesFrom = lineBytes_.begin() + firstNumber;
+  lineBytes_.erase(bytesFrom, bytesFrom + oldCount);
+  lineBytes_.insert(lineBytes_.begin() + firstNumber, bytes.begin(), bytes.end());
+  return true;
 }
 
 // The memo's change is told once the document has finished the edit and its
@@ -141,13 +139,13 @@ std::string MemoWidget::Cp932Text() const {
 
 // Every paragraph is a segment; an empty last one is not counted.
 int32_t MemoWidget::LineCount() const {
-  auto segments = static_cast<int32_t>(lines_.size());
-  return lines_.back().bytes == 0 ? segments - 1 : segments;
+  auto segments = static_cast<int32_t>(lineBytes_.size());
+  return lineBytes_.back() == 0 ? segments - 1 : segments;
 }
 
 std::string MemoWidget::Line(int32_t index) const {
-  if (index < 0 || index >= static_cast<int32_t>(lines_.size())) return {};
-  return Cp932FromQString(PlainText(lines_[static_cast<size_t>(index)].text));
+  if (index < 0 || index >= static_cast<int32_t>(lineTexts_.size())) return {};
+  return Cp932FromQString(PlainText(lineTexts_[static_cast<size_t>(index)]));
 }
 
 int32_t MemoWidget::SelStartBytes() const {
@@ -156,9 +154,7 @@ int32_t MemoWidget::SelStartBytes() const {
   int selStart = std::max(0, textCursor().selectionStart());
   QTextBlock block = document()->findBlock(selStart);
   int number = block.blockNumber();
-  int32_t before =
-      std::accumulate(lines_.begin(), lines_.begin() + number, int32_t{0},
-                      [](int32_t sum, const Paragraph& line) { return sum + line.bytes; });
+  int32_t before = std::accumulate(lineBytes_.begin(), lineBytes_.begin() + number, int32_t{0});
   QString head = block.text().left(selStart - block.position());
   return before + kLineBreakBytes * number + Cp932Bytes(head);
 }

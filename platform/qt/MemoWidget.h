@@ -36,16 +36,14 @@ class MemoWidget : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
-  struct Paragraph {
-    QString text;   // as the document holds it
-    int32_t bytes;  // CP932
-  };
-
   void OnContentsChange(int position, int removed, int added);
   void OnContentsChanged();
   bool ReplaceLines(int firstNumber, int oldCount, const QTextBlock& first, const QTextBlock& last);
 
-  // One for each paragraph of the document.
-  std::vector<Paragraph> lines_;
+  // One of each for each paragraph of the document: its text as the document
+  // holds it, and its CP932 bytes, kept apart so that summing the bytes before
+  // the caret runs over a dense array.
+  std::vector<QString> lineTexts_;
+  std::vector<int32_t> lineBytes_;
   bool changed_ = false;
 };
