@@ -9,9 +9,11 @@
 #include "platform/qt/QtText.h"
 
 bool ImeHook::eventFilter(QObject* receiver, QEvent* event) {
-  // An event that the focus object passes on to its parents is seen once.
-  if (event->type() != QEvent::InputMethod || receiver != QGuiApplication::focusObject())
-    return false;
+  // A commit counts wherever it lands, whichever control has the focus by
+  // then: fcitx5 commits an open composition into the entry memo after a
+  // click has moved the focus to another control. Qt hands an input-method
+  // event to one widget and passes it to no other.
+  if (event->type() != QEvent::InputMethod || !receiver->isWidgetType()) return false;
   // A modal dialog's or box's own loop handles its messages past the hook.
   if (QApplication::activeModalWidget() != nullptr) return false;
   auto* inputMethodEvent = static_cast<QInputMethodEvent*>(event);

@@ -1,11 +1,11 @@
 #include "platform/qt/MemoWidget.h"
 
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "platform/qt/QtText.h"
@@ -33,15 +33,9 @@ MemoWidget::MemoWidget(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
-  MeasureAllLines();
+  ReplaceLines(0, 0, document()->begin(), document()->lastBlock());
   connect(document(), &QTextDocument::contentsChange, this, &MemoWidget::OnContentsChange);
   connect(document(), &QTextDocument::contentsChanged, this, &MemoWidget::OnContentsChanged);
-}
-
-void MemoWidget::inputMethodEvent(QInputMethodEvent* event) {
-  onlyComposing_ = event->commitString().isEmpty() && event->replacementLength() == 0;
-  QPlainTextEdit::inputMethodEvent(event);
-  onlyComposing_ = false;
 }
 
 void MemoWidget::keyPressEvent(QKeyEvent* event) {
@@ -66,9 +60,20 @@ void MemoWidget::insertFromMimeData(const QMimeData* source) {
 // The paragraphs from the one at position to the one at position + added are
 // new; they stand where the old paragraphs between them were, one for each
 // paragraph less the paragraphs the change added.
-void MemoWidget::OnContentsChange(int position, int removed, int added) {
-  if (onlyComposing_ || IsFormatOfAnEmptyParagraph(position, removed, added)) return;
-  changed_ = true;
+//
+// Qt reports steps that change no text in the same way as edits: the input
+// method's preedit shown (the whole paragraph, contentsChange(0, 2, 2) while
+// か is composed behind か), and the formats that Enter sets on an empty
+// paragraph before it breaks it (over the selection's paragraphs:
+// contentsChange(0, 2, 2) for Enter over two empty lines, all selected). The
+// shape of a report cannot tell them from an edit, which may leave the text as
+// it was too (the same Enter then reports its edit as contentsChange(0, 1, 1),
+// a break replaced by a break). What tells them apart is the text: a report is
+// an edit when its paragraphs read otherwise after it than before, or when Qt
+// has stamped one of them with the document's revision, as it does for every
+// character put into or taken out of a paragraph and every break put in,
+// whatever text comes of it, and never for a format or a preedit.
+void MemoWidget::OnContentsChange(int position, int /*removed*/, int added) {
   QTextDocument* doc = document();
   QTextBlock first = doc->findBlock(position);
   QTextBlock last = doc->findBlock(position + added);
@@ -76,33 +81,43 @@ void MemoWidget::OnContentsChange(int position, int removed, int added) {
   if (!last.isValid()) last = doc->lastBlock();
   int firstNumber = first.blockNumber();
   int newCount = last.blockNumber() - firstNumber + 1;
-  int oldCount = newCount - (doc->blockCount() - static_cast<int>(lineBytes_.size()));
-  if (oldCount < 1 || firstNumber + oldCount > static_cast<int>(lineBytes_.size())) {
-    // A report that does not fit what the memo held: measure it all again.
-    MeasureAllLines();
-    return;
+  int oldCount = newCount - (doc->blockCount() - static_cast<int>(lineTexts_.size()));
+  if (oldCount < 1 || firstNumber + oldCount > static_cast<int>(lineTexts_.size())) {
+    // A report that does not fit what the memo held: take all of it again.
+    firstNumber = 0;
+    oldCount = static_cast<int>(lineTexts_.size());
+    first = doc->begin();
+    last = doc->lastBlock();
   }
-  std::vector<int32_t> measured;
-  measured.reserve(static_cast<size_t>(newCount));
-  for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber();
-       block = block.next()) {
-    measured.push_back(Cp932Bytes(block.text()));
-  }
-  auto from = lineBytes_.begin() + firstNumber;
-  lineBytes_.erase(from, from + oldCount);
-  lineBytes_.insert(lineBytes_.begin() + firstNumber, measured.begin(), measured.end());
+  if (ReplaceLines(firstNumber, oldCount, first, last)) changed_ = true;
 }
 
-// Before Enter on an empty paragraph, and as a step of its own when that Enter
-// is undone or redone, Qt sets the empty paragraph's format and reports it as
-// one character replaced: an empty paragraph that was empty before, in a
-// document that kept its paragraphs, so the text is the same.
-bool MemoWidget::IsFormatOfAnEmptyParagraph(int position, int removed, int added) const {
-  if (removed != 1 || added != 1) return false;
-  if (document()->blockCount() != static_cast<int>(lineBytes_.size())) return false;
-  QTextBlock block = document()->findBlock(position);
-  return block.position() == position && block.length() == 1 &&
-         lineBytes_[static_cast<size_t>(block.blockNumber())] == 0;
+// Puts the paragraphs first to last in place of oldCount lines from
+// firstNumber on; true when that changed the text or Qt stamped one of them
+// as edited.
+bool MemoWidget::ReplaceLines(int firstNumber, int oldCount, const QTextBlock& first,
+                              const QTextBlock& last) {
+  const int revision = document()->revision();
+  bool stamped = false;
+  std::vector<QString> texts;
+  for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber();
+       block = block.next()) {
+    texts.push_back(block.text());
+    stamped = stamped || block.revision() == revision;
+  }
+  auto from = lineTexts_.begin() + firstNumber;
+  auto to = from + oldCount;
+  if (std::equal(from, to, texts.begin(), texts.end())) return stamped;
+  std::vector<int32_t> bytes;
+  bytes.reserve(texts.size());
+  for (const QString& text : texts) bytes.push_back(Cp932Bytes(text));
+  lineTexts_.erase(from, to);
+  lineTexts_.insert(lineTexts_.begin() + firstNumber, std::make_move_iterator(texts.begin()),
+                    std::make_move_iterator(texts.end()));
+  auto bytesFrom = lineBytes_.begin() + firstNumber;
+  lineBytes_.erase(bytesFrom, bytesFrom + oldCount);
+  lineBytes_.insert(lineBytes_.begin() + firstNumber, bytes.begin(), bytes.end());
+  return true;
 }
 
 // The memo's change is told once the document has finished the edit and its
@@ -111,13 +126,6 @@ void MemoWidget::OnContentsChanged() {
   if (!changed_) return;
   changed_ = false;
   if (onTextChanged) onTextChanged();
-}
-
-void MemoWidget::MeasureAllLines() {
-  lineBytes_.clear();
-  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-    lineBytes_.push_back(Cp932Bytes(block.text()));
-  }
 }
 
 std::string MemoWidget::Cp932Text() const {
@@ -136,8 +144,8 @@ int32_t MemoWidget::LineCount() const {
 }
 
 std::string MemoWidget::Line(int32_t index) const {
-  if (index < 0 || index >= static_cast<int32_t>(lineBytes_.size())) return {};
-  return Cp932FromQString(PlainText(document()->findBlockByNumber(index).text()));
+  if (index < 0 || index >= static_cast<int32_t>(lineTexts_.size())) return {};
+  return Cp932FromQString(PlainText(lineTexts_[static_cast<size_t>(index)]));
 }
 
 int32_t MemoWidget::SelStartBytes() const {

@@ -42,3 +42,12 @@ bool XTestKeyboard::Tap(const std::string& chord) {
   XFlush(display_);
   return true;
 }
+
+bool XTestKeyboard::Click(int x, int y) {
+  if (!problem_.empty()) return false;
+  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XFlush(display_);
+  return true;
+}

@@ -2,7 +2,8 @@
 
 #include <string>
 
-// Presses keys on the X server named by DISPLAY, as if typed on its keyboard.
+// Presses keys on the X server named by DISPLAY, as if typed on its keyboard,
+// and clicks its mouse.
 // Kept apart from Qt because Xlib's macros (True, KeyPress, None) break Qt's
 // headers.
 class XTestKeyboard {
@@ -18,6 +19,8 @@ class XTestKeyboard {
   // "Return"), or keys held together ("Control_L+Down"); false when the
   // keyboard has no such key.
   bool Tap(const std::string& chord);
+  // Moves the pointer to x, y on the screen and clicks the first button.
+  bool Click(int x, int y);
 
  private:
   struct _XDisplay* display_ = nullptr;

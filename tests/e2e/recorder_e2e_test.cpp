@@ -174,9 +174,29 @@ class RecorderWithInputMethod : public testing::Test {
     ASSERT_EQ(form_->Memo_Input.Text(), expected) << "input method:" << traffic_.Transcript();
   }
 
+  // Clicks the middle of a control of the window, as a user moves the focus.
+  void Click(const TControl& control) {
+    QWidget* widget = WidgetOf(control);
+    QPoint centre = widget->mapToGlobal(widget->rect().center());
+    traffic_.KeySent("click " + widget->objectName().toStdString());
+    ASSERT_TRUE(keyboard_.Click(centre.x(), centre.y()));
+    ASSERT_TRUE(QTest::qWaitFor([widget] { return widget->hasFocus(); }, kKeyTimeoutMs))
+        << "the click gave " << widget->objectName().toStdString() << " no focus";
+    Settle();
+  }
+
   // Preview, then the page as Save writes it: its last post must show the
   // memo's text, every character that was committed.
   void ExpectSavedPageShowsTheMemo() {
+    std::vector<std::string> memo;
+    for (int32_t i = 0; i < form_->Memo_Input.Count(); ++i)
+      memo.push_back(form_->Memo_Input.Get(i));
+    ExpectSavedPageShows(memo);
+  }
+
+  // Preview, then the page as Save writes it: its last post must show these
+  // lines.
+  void ExpectSavedPageShows(const std::vector<std::string>& lines) {
     form_->Button_PreviewClick(nullptr);
     const char* folder = std::getenv("IME_SESSION_DIR");
     ASSERT_NE(folder, nullptr) << "run this test through ime_session.sh";
@@ -195,10 +215,7 @@ class RecorderWithInputMethod : public testing::Test {
       if (line.rfind(indent, 0) != 0) break;
       shown.push_back(line.substr(indent.size(), line.size() - indent.size() - 4));
     }
-    std::vector<std::string> memo;
-    for (int32_t i = 0; i < form_->Memo_Input.Count(); ++i)
-      memo.push_back(form_->Memo_Input.Get(i));
-    EXPECT_EQ(shown, memo);
+    EXPECT_EQ(shown, lines);
   }
 
   ImeTraffic traffic_;
@@ -229,6 +246,7 @@ const std::string kArrow = "\x81\xa9";     // ←
 const std::string kFiller = "\x82\xb6";    // じ
 const std::string kNewLine = "\x87\x87";   // ㊦
 const std::string kDeletion = "\x87\x88";  // ㊧
+const std::string kRecede = "\x87\x85";    // ㊤
 
 TEST_F(RecorderWithInputMethod, RecordsConversionsNewLinesAndDeletionsAsTyped) {
   // The trackers start as 1 line, 0 characters on the last, caret 0.
@@ -377,6 +395,115 @@ TEST_F(RecorderWithInputMethod, RecordsAConversionCommittedByTypingOn) {
   log.type.push_back(ka);
   log.letters.push_back(ka);
   ExpectLogAndCaption(log, "1, 2, 2  1, 1, 1");
+}
+
+// A composition started over a selection removes it before anything is
+// committed, and that removal is a change like any other.
+TEST_F(RecorderWithInputMethod, RecordsASelectionThatACompositionRemoves) {
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "a", "n", "a", "Return"}));
+  const std::string kana = "\x82\xa9\x82\xc8";  // かな
+  Log log;
+  AddConversion(log, kana, kana);
+  ExpectLogAndCaption(log, "1, 2, 2  0, 0, 0");
+  ASSERT_NO_FATAL_FAILURE(Type({"t", "e", "Return"}));
+  const std::string te = "\x82\xc4";  // て
+  AddConversion(log, te, te);
+  ExpectLogAndCaption(log, "1, 3, 3  1, 2, 2");
+
+  // なて selected; ｋ (anthy k) replaces it in the composition. The memo holds
+  // か alone: one line of 1 character, caret 1, against 3 and 3: a single
+  // deletion (rule 3) for both characters, before anything is committed.
+  ASSERT_NO_FATAL_FAILURE(Type({"Shift_L+Left", "Shift_L+Left", "k"}));
+  const std::string ka = "\x82\xa9";  // か
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(ka));
+  log.analysed.push_back(kDeletion);
+  log.code.push_back(kDeletion);
+  log.type.push_back(kFiller);
+  log.letters.push_back(kFiller);
+  ExpectLogAndCaption(log, "1, 1, 1  1, 3, 3");
+
+  // か is captured against か: 1 line of 1 character; the caret tracker keeps 1.
+  ASSERT_NO_FATAL_FAILURE(Type({"a", "Return"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(ka + ka));
+  AddConversion(log, ka, ka);
+  ExpectLogAndCaption(log, "1, 2, 2  1, 1, 1");
+
+  // The second か selected and typed over, then Escape: the composition goes,
+  // and with it the selection, which was recorded as it vanished.
+  ASSERT_NO_FATAL_FAILURE(Type({"Shift_L+Left", "k"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(ka));
+  log.analysed.push_back(kDeletion);
+  log.code.push_back(kDeletion);
+  log.type.push_back(kFiller);
+  log.letters.push_back(kFiller);
+  ExpectLogAndCaption(log, "1, 1, 1  1, 2, 2");
+  ASSERT_NO_FATAL_FAILURE(Type({"Escape"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(ka));
+  ExpectLogAndCaption(log, "1, 1, 1  1, 2, 2");
+  // The page replays each deletion at the end of the text: かなて less one
+  // character, then か, less one character again.
+  ExpectSavedPageShows({kana});
+}
+
+// Enter over the one line break between two empty lines: Qt first formats
+// both lines, the selection still standing, and then puts a break in place of
+// the break; the caret measured is where that leaves it.
+TEST_F(RecorderWithInputMethod, RecordsEnterOverTheBreakOfTwoEmptyLines) {
+  ASSERT_NO_FATAL_FAILURE(Type({"Return"}));
+  Log log{{kNewLine}, {kNewLine}, {kFiller}, {kFiller}};
+  ExpectLogAndCaption(log, "1, 0, 1  1, 0, 0");
+
+  // The text as it was, the caret at 1 as before: a recede (rule 2).
+  ASSERT_NO_FATAL_FAILURE(Type({"Control_L+a", "Return"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo("\r\n"));
+  log.analysed.push_back(kRecede);
+  log.code.push_back(kRecede);
+  log.type.push_back(kFiller);
+  log.letters.push_back(kFiller);
+  ExpectLogAndCaption(log, "1, 0, 1  1, 0, 1");
+
+  // か on the second line, captured against 1 line of 0 characters.
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "a", "Return"}));
+  const std::string ka = "\x82\xa9";  // か
+  ASSERT_NO_FATAL_FAILURE(AssertMemo("\r\n" + ka));
+  AddConversion(log, ka, ka);
+  ExpectLogAndCaption(log, "2, 1, 2  1, 0, 1");
+  // The new line holds its LF, which the recede takes off again, so か stands
+  // on the first line.
+  ExpectSavedPageShows({ka});
+}
+
+// A click into Loop while a composition is open: fcitx5-mozc commits it into
+// the memo after the focus has gone to Loop, ibus-anthy into the memo before,
+// and ibus-mozc into the memo before and into Loop after. Each commit that
+// reaches a control is one conversion.
+TEST_F(RecorderWithInputMethod, RecordsACompositionThatAClickCommits) {
+  const char* inputMethod = std::getenv("IME_SESSION_IM");
+  bool intoLoopToo = inputMethod == nullptr || std::string(inputMethod) == "ibus-mozc";
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "a", "Return"}));
+  const std::string ka = "\x82\xa9";  // か
+  Log log;
+  AddConversion(log, ka, ka);
+  ExpectLogAndCaption(log, "1, 1, 1  0, 0, 0");
+
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "a", "n", "j", "i"}));
+  ASSERT_NO_FATAL_FAILURE(Click(form_->Edit_pitch));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(ka + kKanji));
+  // Captured against か (1, 1); then かかんじ: L 1, C 4, S 4.
+  AddConversion(log, kKanji, kKanji);
+  if (intoLoopToo) {
+    ASSERT_EQ(form_->Edit_pitch.Text().find(kKanji) != std::string::npos, true)
+        << "Loop holds " << form_->Edit_pitch.Text();
+    AddConversion(log, kKanji, kKanji);
+    // Preview reads Loop as a number; the user puts it right first.
+    form_->Edit_pitch.SetText("3");
+  } else {
+    ASSERT_EQ(form_->Edit_pitch.Text(), "3");
+  }
+  ExpectLogAndCaption(log, "1, 4, 4  1, 1, 1");
+  // The page replays every conversion at the end of the text, the one typed
+  // into Loop as well.
+  ExpectSavedPageShows({ka + kKanji + (intoLoopToo ? kKanji : "")});
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <QInputMethodEvent>
 #include <QString>
 #include <QStringList>
-#include <QTextCharFormat>
 #include <vector>
 
+#include "tests/window/RecordedFormat.h"
 #include "tests/window/RecordedImeEvents.h"
 
 namespace {
@@ -16,24 +15,6 @@ namespace {
 using Conversions = std::vector<std::pair<QString, QString>>;
 
 QString FromUtf16(const char16_t* text) { return QString::fromUtf16(text); }
-
-// "underline 2, background #d1eaff, text #000000" as the format it describes.
-QTextCharFormat FormatFrom(const char* sets) {
-  QTextCharFormat format;
-  for (const QString& part : QString::fromUtf8(sets).split(", ", Qt::SkipEmptyParts)) {
-    QString value = part.section(' ', 1);
-    if (part.startsWith("underline ")) {
-      format.setUnderlineStyle(static_cast<QTextCharFormat::UnderlineStyle>(value.toInt()));
-    } else if (part.startsWith("background ")) {
-      format.setBackground(QColor(value));
-    } else if (part.startsWith("text ")) {
-      format.setForeground(QColor(value));
-    } else {
-      ADD_FAILURE() << "unknown format " << part.toStdString();
-    }
-  }
-  return format;
-}
 
 Conversions Replay(const std::vector<recorded::Event>& events) {
   CompositionTranslator translator;

@@ -77,6 +77,10 @@ TEST_F(EntryMemo, ReportsEveryEditOnceAndNothingElse) {
       {"an undo", type("ab"), key(Qt::Key_Z, Qt::ControlModifier), 1},
       {"a redo", steps({type("ab"), key(Qt::Key_Z, Qt::ControlModifier)}),
        key(Qt::Key_Y, Qt::ControlModifier), 1},
+      // The second undo takes back the format that Enter set on the empty line.
+      {"undo of enter on an empty line, twice",
+       steps({type("a"), key(Qt::Key_Return), key(Qt::Key_Return)}),
+       steps({key(Qt::Key_Z, Qt::ControlModifier), key(Qt::Key_Z, Qt::ControlModifier)}), 1},
       {"a commit", nothing, commit("漢字"), 1},
       {"a commit over the same text", steps({commit("漢字"), selectLast}), commit("字"), 1},
       {"composing", nothing,
@@ -86,6 +90,14 @@ TEST_F(EntryMemo, ReportsEveryEditOnceAndNothingElse) {
          m.SendInputMethod(QString::fromUtf8("缶"), {});
        },
        0},
+      {"a composition started over a selection", steps({commit("漢字"), selectLast}),
+       [](EntryMemo& m) {
+         m.SendInputMethod(QString::fromUtf8("ｋ"), {});
+         m.SendInputMethod(QString::fromUtf8("か"), {});
+       },
+       1},
+      {"enter over the break of two empty lines, all selected", key(Qt::Key_Return),
+       steps({key(Qt::Key_A, Qt::ControlModifier), key(Qt::Key_Return)}), 1},
       {"a composition cancelled",
        [](EntryMemo& m) { m.SendInputMethod(QString::fromUtf8("か"), {}); },
        [](EntryMemo& m) { m.SendInputMethod({}, {}); }, 0},

@@ -108,6 +108,14 @@ TEST_F(Recorder, EditsAtTheEndAreClassified) {
        [](Recorder& r) { r.Type("b"); },
        {}},
       {"first enter in the empty memo", nothing, key(Qt::Key_Return), {kNewLine}},
+      // Enter over the break of two empty lines, all selected, leaves the
+      // caret at 1 where it was: the character typed then does not move it on.
+      {"a character after enter over the break of two empty lines",
+       steps({key(Qt::Key_Return),
+              [](Recorder& r) { QTest::keyClick(r.memo(), Qt::Key_A, Qt::ControlModifier); },
+              key(Qt::Key_Return)}),
+       [](Recorder& r) { r.Type("a"); },
+       {kRecede}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

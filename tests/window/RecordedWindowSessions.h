@@ -1,0 +1,485 @@
+#pragma once
+
+// What the program's own window got from three input methods under
+// ime_session.sh, as window_probe printed it: every input-method event with
+// the control it was sent to and the control that had the focus then, every
+// key that the input method passed on, and under each the change reports
+// (position, removed, added) of the entry memo's document.
+//
+// What they show, measured:
+// - A composition started over a selection: the first preedit removes the
+//   selection in the same step, reported as one change of the paragraph
+//   (感じて with じて selected: {0, 4, 2}, 感 left); every later preedit is
+//   reported as the whole paragraph changed, its text as it was.
+// - Enter over the one line break between two empty lines, all selected:
+//   three reports. Qt first sets the block format of both paragraphs
+//   ({0, 2, 2}) and the character format of the selection ({0, 1, 1}), the
+//   selection still standing, and then replaces the break by a break
+//   ({0, 1, 1}), the caret behind it. The text is the same after each of the
+//   three; only the last one is stamped with the edit's revision.
+// - A click into Loop while かんじ is composed: fcitx5-mozc commits it into the
+//   memo once the focus has gone to Loop; ibus-mozc commits it into the memo
+//   while the memo still has the focus, and then into Loop again; ibus-anthy
+//   commits it into the memo alone.
+// - fcitx5-mozc and ibus-anthy gave the same reports as ibus-mozc in the
+//   first two sessions, their formats and anthy's ASCII pending letters
+//   aside; the ibus sessions begin with an empty event as the memo gets the
+//   focus.
+
+#include <ostream>
+#include <vector>
+
+#include "tests/window/RecordedImeEvents.h"
+
+namespace recorded {
+
+struct Report {
+  int position, removed, added;
+  bool operator==(const Report& other) const {
+    return position == other.position && removed == other.removed && added == other.added;
+  }
+};
+
+inline void PrintTo(const Report& r, std::ostream* out) {
+  *out << "{" << r.position << ", " << r.removed << ", " << r.added << "}";
+}
+
+// One event that reached a control of the window.
+struct Delivery {
+  const char* to;     // the control it was sent to
+  const char* focus;  // the control that had the focus
+  const char* key;    // a key passed on, as QKeySequence writes it; null for an input-method event
+  Event event;
+  int cursor;  // where the event puts the preedit's cursor; -1 for no cursor
+  std::vector<Report> reports;
+};
+
+struct WindowSession {
+  const char* name;
+  const char* inputMethod;
+  const char* keys;
+  std::vector<Delivery> deliveries;
+};
+
+inline const std::vector<WindowSession> kWindowSessions = {
+    {"TypedOverASelection",
+     "ibus-mozc",
+     "k a n j i space Return t e Return Shift_L+Left Shift_L+Left k a Return Return k a Return "
+     "Control_L+a k a Return Shift_L+Left k a Escape",
+     {
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // n
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かｎ", u"", {{0, 2, "underline 1"}}},
+          2,
+          {{0, 1, 1}}},
+         // j
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんｊ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 1, 1}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 1, 1}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ",
+           u"",
+           {{0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+          0,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"感じ", {}}, -1, {{0, 1, 3}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 3, 3}}},
+         // t
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｔ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 3, 3}}},
+         // e
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"て", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 3, 3}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"て", {}}, -1, {{0, 3, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 4, 4}}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {}, -1, {}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {}, -1, {}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 4, 2}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 2, 2}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{0, 2, 3}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 3, 3}}},
+         // Return
+         {"Memo_Input", "Memo_Input", "Return", {}, -1, {{2, 0, 1}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{3, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{3, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{3, 1, 2}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{3, 2, 2}}},
+         // Control_L+a
+         {"Memo_Input", "Memo_Input", "Ctrl+A", {}, -1, {}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 5, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{0, 1, 2}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 2, 2}}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {}, -1, {}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 2, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // Escape
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+     }},
+    {"EnterOverTheBreakOfTwoEmptyLines",
+     "ibus-mozc",
+     "Return Control_L+a Return k a Return",
+     {
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", "Return", {}, -1, {{0, 1, 1}, {0, 0, 1}}},
+         // Control_L+a
+         {"Memo_Input", "Memo_Input", "Ctrl+A", {}, -1, {}},
+         // Return
+         {"Memo_Input", "Memo_Input", "Return", {}, -1, {{0, 2, 2}, {0, 1, 1}, {0, 1, 1}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{1, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{1, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{1, 1, 2}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{1, 2, 2}}},
+     }},
+    {"CommitByAClickIntoLoop",
+     "ibus-mozc",
+     "k a Return k a n j i, click Edit_pitch, click Memo_Input, k a Return",
+     {
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{0, 1, 2}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 2, 2}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 2, 2}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 2, 2}}},
+         // n
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かｎ", u"", {{0, 2, "underline 1"}}},
+          2,
+          {{0, 2, 2}}},
+         // j
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんｊ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 2, 2}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 2, 2}}},
+         // click Edit_pitch
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"かんじ", {}}, -1, {{0, 2, 5}}},
+         {"Edit_pitch", "Edit_pitch", nullptr, {u"", u"", {}}, -1, {}},
+         {"Edit_pitch", "Edit_pitch", nullptr, {u"", u"かんじ", {}}, -1, {}},
+         // click Memo_Input
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 5, 5}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 5, 5}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{0, 5, 6}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 6, 6}}},
+     }},
+    {"CommitByAClickIntoLoop",
+     "fcitx5-mozc",
+     "k a Return k a n j i, click Edit_pitch, click Memo_Input, k a Return",
+     {
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{0, 1, 2}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 2, 2}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 2, 2}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 2, 2}}},
+         // n
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かｎ", u"", {{0, 2, "underline 2"}}},
+          2,
+          {{0, 2, 2}}},
+         // j
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんｊ", u"", {{0, 3, "underline 2"}}},
+          3,
+          {{0, 2, 2}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 2"}}},
+          3,
+          {{0, 2, 2}}},
+         // click Edit_pitch
+         {"Memo_Input", "Edit_pitch", nullptr, {u"", u"かんじ", {}}, -1, {{0, 2, 5}}},
+         {"Edit_pitch", "Edit_pitch", nullptr, {u"", u"", {}}, 0, {}},
+         // click Memo_Input
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 5, 5}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 5, 5}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{0, 5, 6}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 6, 6}}},
+     }},
+    {"CommitByAClickIntoLoop",
+     "ibus-anthy",
+     "k a Return k a n j i, click Edit_pitch, click Memo_Input, k a Return",
+     {
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"k", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{0, 1, 2}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 2, 2}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"k", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 2, 2}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 2, 2}}},
+         // n
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かn", u"", {{0, 2, "underline 1"}}},
+          2,
+          {{0, 2, 2}}},
+         // j
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんj", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 2, 2}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 2, 2}}},
+         // click Edit_pitch
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"かんじ", {}}, -1, {{0, 2, 5}}},
+         {"Edit_pitch", "Edit_pitch", nullptr, {u"", u"", {}}, -1, {}},
+         // click Memo_Input
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 5, 5}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"k", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 5, 5}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 5, 5}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{0, 5, 6}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 6, 6}}},
+     }},
+};
+
+}  // namespace recorded
