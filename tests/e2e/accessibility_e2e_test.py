@@ -3,7 +3,8 @@
 a screen reader reads it, the window is a frame named by its caption, every
 control is found by its name and says what it is for, and the two fields are
 labelled by their captions; once in English and once in Japanese. The window
-carries the program's icon for a taskbar. Run it inside ime_session.sh, which
+carries the program's icon for a taskbar, and on a GTK desktop the save
+dialog is the desktop's own. Run it inside ime_session.sh, which
 gives it an X server and a session bus:
 
     ime_session.sh accessibility_e2e_test.py QUILLREEL
@@ -105,10 +106,18 @@ def icon_sizes(pid):
     return re.findall(r"Icon \((\d+) x (\d+)\)", icon)
 
 
+def press(node):
+    node.queryAction().doAction(0)
+
+
+def start(program, locale, **variables):
+    environment = dict(os.environ, LANG=locale, LC_ALL=locale, LANGUAGE="", **variables)
+    return subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE)
+
+
 def check(program, locale):
-    environment = dict(os.environ, LANG=locale, LC_ALL=locale, LANGUAGE="")
-    process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE)
+    process = start(program, locale)
     try:
         application = until(f"no application of process {process.pid} on the AT-SPI bus",
                             lambda: application_of(process.pid))
@@ -147,6 +156,43 @@ def check(program, locale):
         process.wait(TIMEOUT)
 
 
+def check_desktop_dialog(program):
+    """On GNOME (and Xfce, MATE, Cinnamon) Qt hands the save dialog to the
+    desktop's own, GTK's, when its platform theme is there
+    (qt6-gtk-platformtheme), and that one speaks Japanese on a Japanese
+    desktop. Driven as a screen reader user does, by the controls' actions."""
+    process = start(program, "ja_JP.UTF-8", XDG_CURRENT_DESKTOP="GNOME")
+    try:
+        # GTK, inside the program, adds an application of its own.
+        def nodes():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.get_child_count()):
+                application = desktop.get_child_at_index(i)
+                if application is not None and application.get_process_id() == process.pid:
+                    yield from descendants(application)
+
+        # A control on screen: GTK keeps hidden ones of its other pages.
+        def named(name, role):
+            return lambda: next((node for node in nodes()
+                                 if node.get_name() == name and node.get_role_name() == role
+                                 and node.getState().contains(pyatspi.STATE_SHOWING)), None)
+
+        press(until("no Preview button", named(CONTROLS["ja_JP.UTF-8"][3][1], "push button")))
+        save = until("no Save button", named(CONTROLS["ja_JP.UTF-8"][4][1], "push button"))
+        until("Save stays disabled after Preview",
+              lambda: save.getState().contains(pyatspi.STATE_ENABLED))
+        press(save)
+        until("no file chooser of the desktop's", lambda: next(
+            (node for node in nodes() if node.get_role_name() == "file chooser"), None))
+        for name, role in (("名前(N):", "label"), ("保存", "push button"),
+                           ("キャンセル", "push button")):
+            until(f"no {role} {name!r} in the desktop's dialog", named(name, role))
+        print("accessibility_e2e_test: the desktop's own save dialog, in Japanese")
+    finally:
+        process.terminate()
+        process.wait(TIMEOUT)
+
+
 def main():
     if len(sys.argv) != 2:
         fail("usage: accessibility_e2e_test.py QUILLREEL")
@@ -156,6 +202,7 @@ def main():
     enable_accessibility()
     for locale in CONTROLS:
         check(program, locale)
+    check_desktop_dialog(program)
 
 
 if __name__ == "__main__":
