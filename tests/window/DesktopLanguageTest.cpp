@@ -77,7 +77,8 @@ class InDesktopLanguage : public FormFixture {
   void SetUp() override {
     language_ = DesktopLanguage();
     ASSERT_NE(language_, nullptr) << "run under LC_ALL=ja_JP.UTF-8 or LC_ALL=C.UTF-8";
-    // What Qt's dialog kept of its columns from an earlier run.
+    // What Qt's dialog kept of its columns from an earlier run, in the
+    // configuration folder of the test's own that ctest gives it.
     QSettings(QSettings::UserScope, "QtProject").remove("Qt/filedialog");
     FormFixture::SetUp();
   }
