@@ -8,14 +8,17 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-run}
+# qt6-translations-l10n: the toolkit's own texts (the save dialog's) in the
+# desktop's language.
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic librsvg2-bin
-  libgif-dev libwebp-dev libfontconfig-dev)
+  libgif-dev libwebp-dev libfontconfig-dev qt6-translations-l10n)
 # The player's runtime libraries (libgif7, libwebp7, libwebpmux3, libfontconfig1)
 # come with these -dev packages; dpkg-shlibdeps names them in the package's Depends.
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
   ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick
-  clang libfuzzer-14-dev g++-mingw-w64-i686 wine wine32:i386 locales fonts-ipafont)
+  clang libfuzzer-14-dev g++-mingw-w64-i686 wine wine32:i386 locales fonts-ipafont
+  at-spi2-core python3-pyatspi qt6-gtk-platformtheme)
 # dpkg-shlibdeps computes the package's dependencies from the files that "file"
 # finds to be programs.
 package_packages=(dpkg-dev file g++-mingw-w64-i686)

@@ -50,6 +50,7 @@ class TForm1 : public TForm {
  private:
   friend struct TForm1TestAccess;
 
+  void DescribeForAssistiveTechnology();
   void AppMessage(TMsg& msg, bool& handled);
   void RecordConversion();
   void AnalyseEdit();

@@ -17,6 +17,12 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
+// What assistive technology, a screen reader for one, tells of a control.
+struct AccessibleText {
+  std::string name;
+  std::string description;
+};
+
 class TControl : public TObject {
  public:
   TControl(const TControl&) = delete;
@@ -37,6 +43,9 @@ class TControl : public TObject {
 class TWinControl : public TControl {
  public:
   void SetFocus();
+  // Names and describes the control to assistive technology in the desktop's
+  // language: the Japanese texts on a Japanese desktop, the English ones elsewhere.
+  void SetAccessibleText(const AccessibleText& english, const AccessibleText& japanese);
 
  protected:
   using TControl::TControl;
@@ -46,6 +55,9 @@ class TLabel : public TControl {
  public:
   TLabel(TWinControl& parent, const std::string& name);
   void SetCaption(const std::string& caption);
+  // Tells assistive technology that this caption labels control. Nothing else
+  // ties them: a click or a key on the label leaves the focus where it is.
+  void SetAccessibleLabelFor(TWinControl& control);
 };
 
 class TEdit : public TWinControl {

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 #include "platform/Forms.h"
@@ -30,6 +31,12 @@ void FitCaption(QLabel* label) {
   label->setFont(font);
 }
 
+// The language the toolkit's own texts are loaded in, for the first of the
+// desktop's languages.
+bool DesktopIsJapanese() {
+  return QLocale().uiLanguages().value(0).startsWith(QLatin1String("ja"));
+}
+
 }  // namespace
 
 TControl::TControl(std::unique_ptr<NativeControl> native) : native_(std::move(native)) {}
@@ -43,12 +50,24 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TWinControl::SetFocus() { Native().Widget()->setFocus(Qt::OtherFocusReason); }
 
+void TWinControl::SetAccessibleText(const AccessibleText& english, const AccessibleText& japanese) {
+  const AccessibleText& text = DesktopIsJapanese() ? japanese : english;
+  Native().Widget()->setAccessibleName(QStringFromCp932(text.name));
+  Native().Widget()->setAccessibleDescription(QStringFromCp932(text.description));
+}
+
 TLabel::TLabel(TWinControl& parent, const std::string& name)
     : TControl(MakeChild<QLabel>(parent, name)) {}
 
 void TLabel::SetCaption(const std::string& caption) {
   Native().As<QLabel>()->setText(QStringFromCp932(caption));
   FitCaption(Native().As<QLabel>());
+}
+
+// A buddy takes the focus only through a mnemonic ("&Loop"), and no caption
+// here has one; what remains is the relation that assistive technology reads.
+void TLabel::SetAccessibleLabelFor(TWinControl& control) {
+  Native().As<QLabel>()->setBuddy(WidgetOf(control));
 }
 
 TEdit::TEdit(TWinControl& parent, const std::string& name)

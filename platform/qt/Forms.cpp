@@ -1,9 +1,15 @@
 #include "platform/Forms.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <csignal>
 
@@ -12,6 +18,10 @@
 #include "platform/qt/QtText.h"
 
 TApplication* Application = nullptr;
+
+// The rendered icons built into the program; a static library's resources
+// need this call, as nothing else pulls them in.
+static void InitWindowIconResource() { Q_INIT_RESOURCE(window_icon); }
 
 namespace {
 
@@ -36,11 +46,47 @@ std::unique_ptr<NativeControl> MakeTopLevel(const std::string& name) {
   return std::make_unique<NativeControl>(widget);
 }
 
+// Once the caption shows the counters, taskbars and window switchers tell the
+// program by this (on Wayland, by the menu entry named below).
+QIcon WindowIcon() {
+  InitWindowIconResource();
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/quillreel/%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+// Assistive technology takes a plain top-level widget for a filler; a form is
+// a window to it, named by its caption.
+QAccessibleInterface* AccessibleForm(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (className != QLatin1String("QWidget") || widget == nullptr || !widget->isWindow()) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+// The toolkit's own texts, those of the save dialog and the error box, in the
+// desktop's language. Qt keeps them apart from itself (Debian's
+// qt6-translations-l10n); without them, or for a language they lack, the
+// texts stay English.
+void LoadToolkitTranslations(QApplication* application) {
+  auto* translator = new QTranslator(application);
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
 QApplication* TheQApplication() {
   static QApplication* application = [] {
     auto* created = new QApplication(qtArgumentCount, qtArguments);
     // Wayland compositors match the window to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLREEL_APP_ID));
+    QApplication::setWindowIcon(WindowIcon());
+    LoadToolkitTranslations(created);
+    QAccessible::installFactory(AccessibleForm);
     created->installEventFilter(new ImeHook(created));
     return created;
   }();

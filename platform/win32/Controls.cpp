@@ -57,10 +57,24 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TWinControl::SetFocus() { ::SetFocus(WindowOf(*this)); }
 
+// Windows names a button by its caption and an edit by the label that comes
+// just before it among its siblings (SetAccessibleLabelFor). Names and
+// descriptions beyond those go through the accessibility COM server, which
+// Wine, where these tests run, does not implement; so they are not given.
+void TWinControl::SetAccessibleText(const AccessibleText&, const AccessibleText&) {}
+
 TLabel::TLabel(TWinControl& parent, const std::string&)
     : TControl(std::make_unique<LabelControl>(WindowOf(parent))) {}
 
 void TLabel::SetCaption(const std::string& caption) { SetTextOf(WindowOf(*this), caption); }
+
+// The control goes right after the label in its parent's z-order, where
+// Windows' accessibility looks for the label of an edit. The focus follows
+// the form's own tab order, which the z-order does not change.
+void TLabel::SetAccessibleLabelFor(TWinControl& control) {
+  SetWindowPos(WindowOf(control), WindowOf(*this), 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
 
 TEdit::TEdit(TWinControl& parent, const std::string&) : TWinControl(Edit(parent)) {}
 

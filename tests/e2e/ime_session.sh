@@ -207,8 +207,9 @@ export TMPDIR=$session/tmp
 export IME_SESSION_DIR=$session/tmp
 export GSETTINGS_BACKEND=keyfile
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# The desktop's name would choose Qt's platform theme, and with it the save dialog.
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS IBUS_ADDRESS XMODIFIERS GTK_IM_MODULE \
-  SESSION_MANAGER XDG_SESSION_TYPE
+  SESSION_MANAGER XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORMTHEME
 
 # Xvfb picks a free display itself and reports its number.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \

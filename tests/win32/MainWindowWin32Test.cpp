@@ -130,6 +130,14 @@ TEST_F(MainWindow, StartsWithItsTextsFontAndSaveDisabled) {
   EXPECT_EQ(TForm1TestAccess::EditTrackers(f), (TForm1TestAccess::Trackers{1, 0, 0}));
 }
 
+// Windows' accessibility names an edit by the label just before it among its
+// siblings; the focus keeps the form's own order.
+TEST_F(MainWindow, EachFieldComesRightAfterItsLabel) {
+  TForm1& f = form();
+  EXPECT_EQ(GetWindow(WindowOf(f.Edit_pitch), GW_HWNDPREV), WindowOf(f.Label1));
+  EXPECT_EQ(GetWindow(WindowOf(f.Edit_Lines), GW_HWNDPREV), WindowOf(f.Label2));
+}
+
 TEST_F(MainWindow, TabWalksTheToolbarKeepingTheMemosTextAndCaret) {
   TForm1& f = form();
   EXPECT_EQ(GetFocus(), driver_.Memo());

@@ -71,6 +71,20 @@ TEST_F(MainWindow, StartsWithItsTextsAndSaveDisabled) {
   EXPECT_EQ(TForm1TestAccess::LoopCount(form()), 0);
 }
 
+// Taskbars tell the program by its icon once the caption shows counters.
+TEST_F(MainWindow, CarriesTheProgramsIcon) {
+  QIcon icon = window()->windowIcon();
+  EXPECT_EQ(
+      icon.availableSizes(),
+      (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+  QImage small = icon.pixmap(QSize(16, 16)).toImage();
+  QImage large = icon.pixmap(QSize(256, 256)).toImage();
+  EXPECT_EQ(small.size(), QSize(16, 16));
+  EXPECT_EQ(large.size(), QSize(256, 256));
+  // Drawn, not empty: the middle of the picture is opaque.
+  EXPECT_EQ(qAlpha(large.pixel(128, 128)), 255);
+}
+
 TEST_F(MainWindow, EntryMemoHasTheFocusOnceActive) {
   auto second = std::make_unique<TForm1>();
   second->Show();
