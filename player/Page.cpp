@@ -2,7 +2,21 @@
 
 #include "player/PageMessages.h"
 
+namespace {
+
+// Reading the file and indexing it each take half of the way.
+ReadProgress HalfWay(const ReadProgress& progress, const PageFile* readBefore) {
+  if (!progress) return {};
+  return [progress, readBefore](uint64_t bytes) {
+    uint64_t done = readBefore == nullptr ? 0 : readBefore->Bytes().size();
+    progress((done + bytes) / 2);
+  };
+}
+
+}  // namespace
+
 Page::Page(const std::string& fileName, const ReadProgress& progress)
-    : file_(fileName), index_(IndexPage(file_.Bytes(), progress)) {
+    : file_(fileName, HalfWay(progress, nullptr)),
+      index_(IndexPage(file_.Bytes(), HalfWay(progress, &file_))) {
   if (index_.frames.empty()) throw PageError(NoPostsMessage(fileName));
 }

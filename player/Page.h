@@ -3,14 +3,15 @@
 #include <string>
 
 #include "player/FrameText.h"
-#include "player/MappedFile.h"
+#include "player/PageFile.h"
 #include "player/PageIndex.h"
 
-// A saved page opened for playing: its file mapped and its frames indexed.
+// A saved page opened for playing: its file read and its frames indexed.
 class Page {
  public:
   // Raises PageError for a file that cannot be played: a folder, an empty or
-  // unreadable file, one that holds no posts.
+  // unreadable file, one that holds no posts. Progress runs up to the file's
+  // size: the first half while it is read, the second while it is indexed.
   explicit Page(const std::string& fileName, const ReadProgress& progress = {});
 
   const PageIndex& Index() const { return index_; }
@@ -18,6 +19,6 @@ class Page {
   FrameText TextOf(size_t frame) const { return TextOfFrame(file_.Bytes(), index_.frames[frame]); }
 
  private:
-  MappedFile file_;
+  PageFile file_;
   PageIndex index_;
 };

@@ -2,13 +2,17 @@
 // that their scenarios replayed, and damaged pages still give what they hold.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "player/FrameText.h"
+#include "player/Page.h"
 #include "player/PageIndex.h"
 #include "tests/player/PageBuilder.h"
 
@@ -223,6 +227,30 @@ TEST(PageIndex, ReportsProgressUpToTheWholePage) {
   IndexPage(page, [&](uint64_t bytes) { reported.push_back(bytes); });
   ASSERT_FALSE(reported.empty());
   EXPECT_EQ(reported.back(), page.size());
+}
+
+// Another program may shorten or rewrite the file while the player shows it
+// (the recorder saving over it in place, say): what was opened stays whole.
+TEST(Page, KeepsWhatItReadWhenTheFileIsShortenedAfterwards) {
+  std::string bytes = ReadGolden("worked-example");
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               ("quillreel-shortened-" + std::to_string(getpid()) + ".html");
+  std::ofstream(file, std::ios::binary) << bytes;
+  std::vector<uint64_t> reported;
+  Page page(file.string(), [&](uint64_t done) { reported.push_back(done); });
+  std::filesystem::resize_file(file, 0);
+  std::filesystem::remove(file);
+
+  PageIndex expected = IndexPage(bytes);
+  ASSERT_EQ(page.Index().frames.size(), expected.frames.size());
+  EXPECT_EQ(page.Bytes(), bytes);
+  for (size_t i = 0; i < expected.frames.size(); ++i) {
+    EXPECT_EQ(page.TextOf(i), TextOfFrame(bytes, expected.frames[i])) << i;
+  }
+  // Reading and indexing share the way up to the file's size.
+  ASSERT_FALSE(reported.empty());
+  EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+  EXPECT_EQ(reported.back(), bytes.size());
 }
 
 struct ShownCase {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "player/PageIndex.h"
+
+// A page that cannot be played, in words for the user (UTF-8).
+class PageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file's bytes, read once into memory of their own. They are not mapped: a
+// mapped file that another program shortens while it is open ends the reader
+// with SIGBUS, where a copy stays whole.
+class PageFile {
+ public:
+  // Raises PageError for a folder, an empty file or one that cannot be read.
+  // A file that shrinks while it is read holds what was there.
+  explicit PageFile(const std::string& fileName, const ReadProgress& progress = {});
+
+  std::string_view Bytes() const { return {bytes_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  size_t size_ = 0;
+};
