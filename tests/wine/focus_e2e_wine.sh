@@ -55,13 +55,8 @@ esac
 wine_prefix_start "$workdir"
 mkdir "$workdir/cwd"
 cd "$workdir/cwd"
-wine "$program" >"$workdir/program.log" 2>&1 &
-program_pid=$!
 
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-main_window_shown() { window=$(window_named '^Quillreel$') && [[ -n $window ]]; }
-timeout=30 until_true main_window_shown || fail "no main window"
-xdotool windowfocus --sync "$window"
+wine_program_start "$program" "$workdir/program.log" || fail "no main window"
 # Wine opens its input context on the X input method once the window has
 # the focus; a key before that never reaches mozc.
 sleep 1
@@ -93,10 +88,9 @@ plain_keyboard || fail "cannot switch $IME_SESSION_IM to the plain keyboard"
 keys Tab Tab Tab 1 Tab Tab space
 # From Preview: Loop, Lines, Save.
 keys Tab Tab Tab space
-dialog_shown() { dialog=$(window_named '^名前を付けて保存$') && [[ -n $dialog ]]; }
-until_true dialog_shown || fail "no save dialog: Loop did not keep its 3, or Preview failed"
+until_true save_dialog_shown || fail "no save dialog: Loop did not keep its 3, or Preview failed"
 keys p a g e period h t m l Return
-page_saved() { [[ -s page.html ]] && ! dialog_shown; }
+page_saved() { [[ -s page.html ]] && ! save_dialog_shown; }
 until_true page_saved || fail "no page saved"
 
 # Loop 3 and Lines 1: かんじ typed a character a frame and committed as it

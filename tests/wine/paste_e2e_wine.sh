@@ -39,13 +39,8 @@ fail() {
 wine_display_start "$workdir"
 wine_prefix_start "$workdir"
 cd "$workdir"
-wine "$program" >"$workdir/program.log" 2>&1 &
-program_pid=$!
 
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-main_window_shown() { window=$(window_named '^Quillreel$') && [[ -n $window ]]; }
-timeout=30 until_true main_window_shown || fail "no main window"
-xdotool windowfocus --sync "$window"
+wine_program_start "$program" "$workdir/program.log" || fail "no main window"
 source "$here/../e2e/window_steps.sh"
 
 # Puts the text on the clipboard; its holder stays until the next one.

@@ -35,16 +35,11 @@ wine_prefix_start "$workdir"
 # The save dialog opens in the working folder; a bare name lands there.
 mkdir "$workdir/cwd"
 cd "$workdir/cwd"
-wine "$program" >"$workdir/program.log" 2>&1 &
-program_pid=$!
 
 screenshot() {
   if [[ -n ${E2E_SCREENSHOTS:-} ]]; then import -window root "$E2E_SCREENSHOTS/wine-$1.png"; fi
 }
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-main_window_shown() { window=$(window_named '^Quillreel$') && [[ -n $window ]]; }
-timeout=30 until_true main_window_shown || fail "no main window"
-xdotool windowfocus --sync "$window"
+wine_program_start "$program" "$workdir/program.log" || fail "no main window"
 source "$(dirname "$0")/../e2e/window_steps.sh"
 
 # ab, Enter, c: 2 lines, the last of 0 characters, caret (2 + 2 + 1) / 2 = 2;
@@ -58,11 +53,10 @@ keys Tab Tab 1 Tab 2 Tab Tab space
 # Preview, Loop, Lines, Save, now enabled.
 keys Tab Tab Tab space
 
-dialog_shown() { dialog=$(window_named '^名前を付けて保存$') && [[ -n $dialog ]]; }
-until_true dialog_shown || fail "no save dialog named 名前を付けて保存"
+until_true save_dialog_shown || fail "no save dialog named 名前を付けて保存"
 screenshot dialog
 keys p a g e period h t m l Return
-page_saved() { [[ -s page.html ]] && ! dialog_shown; }
+page_saved() { [[ -s page.html ]] && ! save_dialog_shown; }
 until_true page_saved || fail "no page saved"
 cmp "$expected" page.html || fail "the saved page differs from $expected"
 title_is "2, 0, 2  1, 1, 2" || fail "the caption changed to \"$(title)\" on the toolbar"

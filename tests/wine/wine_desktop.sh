@@ -4,6 +4,12 @@
 #   wine_display_start FOLDER   starts Xvfb and exports its DISPLAY
 #   wine_prefix_start FOLDER    exports WINEPREFIX (in FOLDER) and Wine's
 #                               settings, and makes the prefix ready
+#   wine_program_start PROGRAM LOG
+#                               starts PROGRAM under Wine in the current
+#                               folder, its output to LOG; sets program_pid,
+#                               and window once its main window "Quillreel" is
+#                               shown and has the focus (false after 30 s)
+#   save_dialog_shown           whether the save dialog is up; sets dialog
 #   wine_desktop_stop           stops the X server and the Wine server
 #
 # Wine's facts that the settings answer: without these overrides the first
@@ -48,6 +54,18 @@ wine_prefix_start() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
     wine_desktop_fail "cannot set Managed=N"
 }
+
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+
+wine_program_start() {
+  wine "$1" >"$2" 2>&1 &
+  program_pid=$!
+  main_window_shown() { window=$(window_named '^Quillreel$') && [[ -n $window ]]; }
+  timeout=30 until_true main_window_shown || return 1
+  xdotool windowfocus --sync "$window"
+}
+
+save_dialog_shown() { dialog=$(window_named '^名前を付けて保存$') && [[ -n $dialog ]]; }
 
 wine_desktop_stop() {
   local pid
