@@ -30,32 +30,8 @@ done
 workdir=$(mktemp -d "$IME_SESSION_DIR/conversions.XXXXXX")
 mkdir "$workdir/cwd"
 cd "$workdir/cwd"
-"$program" >"$workdir/program.log" 2>&1 &
-program_pid=$!
-trap 'kill "$program_pid" 2>/dev/null || true' EXIT
-
-until_true() {
-  local i
-  for ((i = 0; i < timeout * 10; i++)); do
-    "$@" && return 0
-    kill -0 "$program_pid" 2>/dev/null || fail "the program has ended"
-    sleep 0.1
-  done
-  return 1
-}
-
-window_of() { xdotool search --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | head -n 1; }
-main_window_shown() { window=$(window_of '^Quillreel$') && [[ -n $window ]]; }
-until_true main_window_shown || fail "no main window within $timeout s"
-xdotool windowfocus --sync "$window"
-# fcitx5 attaches its input context a moment after the focus arrives.
-if [[ $input_method == fcitx5-mozc ]]; then
-  context_focused() {
-    dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller \
-      org.fcitx.Fcitx.Controller1.DebugInfo 2>/dev/null | grep -q "program:[^ ]*quillreel .*focus:1"
-  }
-  until_true context_focused || fail "fcitx5 gave the window no input context"
-fi
+source "$here/program_start.sh"
+program_start "$program" "$workdir/program.log"
 source "$here/window_steps.sh"
 source "$here/conversion_steps.sh"
 
