@@ -17,11 +17,11 @@ build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu
 # come with these -dev packages; dpkg-shlibdeps names them in the package's Depends.
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
   ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick
-  clang libfuzzer-14-dev g++-mingw-w64-i686 wine wine32:i386 locales fonts-ipafont
+  clang libfuzzer-14-dev g++-mingw-w64-i686 icoutils wine wine32:i386 locales fonts-ipafont
   at-spi2-core python3-pyatspi qt6-gtk-platformtheme)
 # dpkg-shlibdeps computes the package's dependencies from the files that "file"
-# finds to be programs.
-package_packages=(dpkg-dev file g++-mingw-w64-i686)
+# finds to be programs; icoutils' icotool packs quillreel.exe's icon.
+package_packages=(dpkg-dev file g++-mingw-w64-i686 icoutils)
 package_check_packages=(lintian desktop-file-utils appstream)
 
 wanted=("${build_packages[@]}")

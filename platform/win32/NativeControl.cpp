@@ -1,9 +1,23 @@
 #include "platform/win32/NativeControl.h"
 
+#include "platform/win32/ProgramResources.h"
 #include "platform/win32/WideText.h"
 
 namespace {
+
 constexpr wchar_t kControlProperty[] = L"Quillreel.Control";
+
+// The program's icon in the size of the system's metrics: the size that the
+// title bar and the taskbar (SM_CXSMICON) or Alt+Tab (SM_CXICON) draw at the
+// screen's dpi, taken from the icon's image of that size rather than scaled.
+HICON ProgramIcon(int widthMetric, int heightMetric) {
+  auto* icon = static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(QUILLREEL_ICON), IMAGE_ICON,
+                 GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR));
+  if (icon == nullptr) throw Exception(LastErrorMessage());
+  return icon;
+}
+
 }  // namespace
 
 NativeControl::NativeControl(DWORD exStyle, const wchar_t* windowClass, DWORD style, HWND parent)
@@ -83,7 +97,9 @@ const wchar_t* ProgramWindowClass(const wchar_t* name, int background) {
   windowClass.lpfnWndProc = DefWindowProcW;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  windowClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+  // The class keeps its icons for the life of the program.
+  windowClass.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
+  windowClass.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(background + 1));
   windowClass.lpszClassName = name;
   if (RegisterClassExW(&windowClass) == 0) throw Exception(LastErrorMessage());

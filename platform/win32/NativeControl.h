@@ -45,7 +45,8 @@ class NativeControl {
 inline HWND WindowOf(const TControl& control) { return control.Native().Window(); }
 
 // The windows of the program's own kinds: a form, a dock, a tool window.
-// Registered once; their own procedure is the system's default.
+// Registered once, with the program's icon (QUILLREEL_ICON, which the
+// program's resources must hold); their own procedure is the system's default.
 const wchar_t* ProgramWindowClass(const wchar_t* name, int background);
 
 // The system's text for its last error, as CP932.

@@ -42,6 +42,20 @@ screenshot() {
 wine_program_start "$program" "$workdir/program.log" || fail "no main window"
 source "$(dirname "$0")/../e2e/window_steps.sh"
 
+# What a taskbar and a window switcher show: Wine hands the window class's two
+# icons to the window manager as _NET_WM_ICON, measured as 32 and then 16
+# pixels square (its SM_CXICON and SM_CXSMICON), ARGB, top row first. The
+# pixel at 104/256, 158/256 of each is the reel's slate face, opaque; Wine's
+# own icon for a program without one is light grey there.
+read -ra icon <<<"$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
+  tr -d '\n' | sed 's/^[^=]*= *//; s/,/ /g')"
+small=$((2 + 32 * 32))
+[[ "${icon[*]:0:2} ${icon[*]:small:2}" == "32 32 16 16" ]] ||
+  fail "the window manager's icons are not of 32 and 16 pixels: ${icon[*]:0:2}, ${icon[*]:small:2}"
+for face in $((2 + 19 * 32 + 13)) $((small + 2 + 9 * 16 + 6)); do
+  ((icon[face] == 0xff3d4656)) || fail "the window manager's icon is not the program's"
+done
+
 # ab, Enter, c: 2 lines, the last of 0 characters, caret (2 + 2 + 1) / 2 = 2;
 # before it 1 line of 1 character, caret 2.
 keys a b Return c
