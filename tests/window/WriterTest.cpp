@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <fstream>
@@ -331,9 +332,10 @@ class Saving : public Writer {
  public:
   void SetUp() override {
     Writer::SetUp();
-    folder_ = QString::fromStdString(testing::TempDir()) + "quillreel-saving";
-    QDir(folder_).removeRecursively();
-    QDir().mkpath(folder_);
+    // A folder of each test's own, so that test processes run side by side
+    // never meet in it.
+    ASSERT_TRUE(folderOwner_.isValid());
+    folder_ = folderOwner_.path();
     Convert("よみ", QString::fromUtf8("字"));
     ASSERT_TRUE(Preview().empty());
   }
@@ -345,6 +347,7 @@ class Saving : public Writer {
     std::ifstream in(path.toStdString(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  QTemporaryDir folderOwner_;
   QString folder_;
 };
 
