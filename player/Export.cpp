@@ -3,11 +3,13 @@
 #include "platform/CodePage.h"
 #include "platform/FileStream.h"
 #include "platform/SysUtils.h"
+#include "player/Words.h"
 
 std::string EncodeAnimation(const PageIndex& index, const RenderFrame& render,
                             AnimationEncoder& encoder, double postsPerSecond,
                             const ExportProgress& progress) {
-  if (index.frames.empty()) throw ExportError("The page holds no frames to export.");
+  if (index.frames.empty())
+    throw ExportError(Words("Export", "The page holds no frames to export."));
   auto seconds = [postsPerSecond](uint64_t tick) {
     return static_cast<double>(tick) / postsPerSecond;
   };
@@ -32,8 +34,9 @@ void ExportAnimation(const std::string& fileName, const PageIndex& index, int wi
                      const ExportProgress& progress) {
   std::unique_ptr<AnimationEncoder> encoder = EncoderForFileName(fileName, width, height);
   if (!encoder) {
-    throw ExportError("\u201C" + fileName +
-                      "\u201D names no animated image: end it in .gif or .webp.");
+    throw ExportError(
+        Words("Export", "\u201C%1\u201D names no animated image: end it in .gif or .webp.")
+            .Arg(fileName));
   }
   std::string bytes;
   try {

@@ -5,13 +5,15 @@
 #include <stdexcept>
 
 #include "player/AnimationEncoder.h"
+#include "player/Words.h"
 
 namespace {
 
 // giflib's errors in its own words.
 [[noreturn]] void Fail(int error) {
   const char* text = GifErrorString(error);
-  throw std::runtime_error(std::string("GIF: ") + (text != nullptr ? text : "unknown error"));
+  throw std::runtime_error(std::string("GIF: ") +
+                           (text != nullptr ? text : Words("GifEncoder", "unknown error").Text()));
 }
 
 int AppendBytes(GifFileType* gif, const GifByteType* bytes, int length) {

@@ -8,14 +8,22 @@
 #include <cerrno>
 #include <cstring>
 
+#include "player/Words.h"
+
 namespace {
 
 constexpr size_t kReadStep = 16 << 20;
 
-std::string Quoted(const std::string& fileName) { return "\u201C" + fileName + "\u201D"; }
-
+// The system's reason in the system's words (strerror follows the locale).
 PageError Unreadable(const std::string& fileName, int error) {
-  return PageError(Quoted(fileName) + " cannot be read: " + std::strerror(error) + ".");
+  return PageError(Words("PageFile", "\u201C%1\u201D cannot be read: %2.")
+                       .Arg(fileName)
+                       .Arg(std::strerror(error)));
+}
+
+PageError Empty(const std::string& fileName) {
+  return PageError(
+      Words("PageFile", "\u201C%1\u201D is empty: there is nothing to play.").Arg(fileName));
 }
 
 class Descriptor {
@@ -39,13 +47,14 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
   struct stat status;
   if (fstat(file.get(), &status) != 0) throw Unreadable(fileName, errno);
   if (S_ISDIR(status.st_mode))
-    throw PageError(Quoted(fileName) + " is a folder, not a saved page.");
+    throw PageError(
+        Words("PageFile", "\u201C%1\u201D is a folder, not a saved page.").Arg(fileName));
   // A FIFO or a device has no length to read up to, and reading one could block.
   if (!S_ISREG(status.st_mode)) {
-    throw PageError(Quoted(fileName) + " is no file, so it holds no page.");
+    throw PageError(
+        Words("PageFile", "\u201C%1\u201D is no file, so it holds no page.").Arg(fileName));
   }
-  if (status.st_size == 0)
-    throw PageError(Quoted(fileName) + " is empty: there is nothing to play.");
+  if (status.st_size == 0) throw Empty(fileName);
 
   auto wanted = static_cast<size_t>(status.st_size);
   // Left uninitialised: the read touches each page once.
@@ -58,5 +67,5 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
     size_ += static_cast<size_t>(got);
     if (progress) progress(size_);
   }
-  if (size_ == 0) throw PageError(Quoted(fileName) + " is empty: there is nothing to play.");
+  if (size_ == 0) throw Empty(fileName);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "player/AnimationEncoder.h"
+#include "player/Words.h"
 
 namespace {
 
@@ -15,11 +16,13 @@ class WebpEncoder : public AnimationEncoder {
   WebpEncoder(int width, int height) : width_(width), height_(height) {
     WebPAnimEncoderOptions options;
     if (!WebPAnimEncoderOptionsInit(&options))
-      throw std::runtime_error("WebP: wrong library version");
+      throw std::runtime_error(Words("WebpEncoder", "WebP: wrong library version"));
     options.anim_params.loop_count = 0;
     encoder_ = WebPAnimEncoderNew(width, height, &options);
-    if (encoder_ == nullptr) throw std::runtime_error("WebP: cannot start the animation");
-    if (!WebPConfigInit(&config_)) throw std::runtime_error("WebP: wrong library version");
+    if (encoder_ == nullptr)
+      throw std::runtime_error(Words("WebpEncoder", "WebP: cannot start the animation"));
+    if (!WebPConfigInit(&config_))
+      throw std::runtime_error(Words("WebpEncoder", "WebP: wrong library version"));
     config_.lossless = 1;
     // Text of few shades compresses well at once; more effort buys little.
     config_.method = 2;
@@ -29,7 +32,8 @@ class WebpEncoder : public AnimationEncoder {
 
   void Add(const ShadedImage& frame, double startSeconds, double endSeconds) override {
     WebPPicture picture;
-    if (!WebPPictureInit(&picture)) throw std::runtime_error("WebP: wrong library version");
+    if (!WebPPictureInit(&picture))
+      throw std::runtime_error(Words("WebpEncoder", "WebP: wrong library version"));
     picture.use_argb = 1;
     picture.width = width_;
     picture.height = height_;

@@ -5,6 +5,7 @@
 
 #include "player/qt/ExportCommand.h"
 #include "player/qt/PlayerWindow.h"
+#include "player/qt/Translations.h"
 
 namespace {
 
@@ -24,9 +25,11 @@ int main(int argc, char** argv) {
     // Scripts run where no display may be: fonts and painting need none.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication application(argc, argv);
+    LoadTranslations(application);
     return RunExportCommand(application.arguments().mid(1));
   }
   QApplication application(argc, argv);
+  LoadTranslations(application);
   QApplication::setOrganizationName(QStringLiteral("quillreel"));
   QApplication::setApplicationName(QStringLiteral("quillreel-player"));
   QGuiApplication::setDesktopFileName(QStringLiteral(QUILLREEL_PLAYER_APP_ID));

@@ -1,5 +1,6 @@
 #include "player/qt/ExportCommand.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
@@ -47,21 +48,25 @@ std::optional<ExportRequest> ParseRequest(const QStringList& arguments, QString&
         ok = ok && request.width >= 16 && request.width <= 8192;
       }
       if (!ok) {
-        wrong = argument == QLatin1String("--rate")
-                    ? QStringLiteral("--rate takes a number of posts a second from 0.1 to 1000")
-                    : QStringLiteral("--width takes a number of pixels from 16 to 8192");
+        wrong =
+            argument == QLatin1String("--rate")
+                ? QCoreApplication::translate(
+                      "ExportCommand", "--rate takes a number of posts a second from 0.1 to 1000")
+                : QCoreApplication::translate("ExportCommand",
+                                              "--width takes a number of pixels from 16 to 8192");
         return std::nullopt;
       }
       continue;
     }
     if (argument.startsWith(QLatin1String("--"))) {
-      wrong = QStringLiteral("unknown option %1").arg(argument);
+      wrong = QCoreApplication::translate("ExportCommand", "unknown option %1").arg(argument);
       return std::nullopt;
     }
     positional << argument;
   }
   if (positional.size() != 2) {
-    wrong = QStringLiteral("--export takes the image to write and the page to read");
+    wrong = QCoreApplication::translate("ExportCommand",
+                                        "--export takes the image to write and the page to read");
     return std::nullopt;
   }
   request.output = positional[0];
@@ -76,9 +81,9 @@ int RunExportCommand(const QStringList& arguments) {
   std::optional<ExportRequest> request = ParseRequest(arguments, wrong);
   if (!request) {
     Say(wrong);
-    Say(
-        QStringLiteral("usage: quillreel-player --export OUT.gif|OUT.webp PAGE.html "
-                       "[--rate POSTS_PER_SECOND] [--width PIXELS]"));
+    Say(QCoreApplication::translate("ExportCommand",
+                                    "usage: quillreel-player --export OUT.gif|OUT.webp PAGE.html "
+                                    "[--rate POSTS_PER_SECOND] [--width PIXELS]"));
     return 2;
   }
   try {

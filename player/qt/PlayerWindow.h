@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -21,6 +22,9 @@ class Scrubber;
 // the controls that every media player has. Space plays and pauses,
 // Left/Right step a frame, Home/End go to the first and last frame.
 class PlayerWindow : public QMainWindow {
+  // Its texts under its own name, not QMainWindow's (it has no Q_OBJECT).
+  Q_DECLARE_TR_FUNCTIONS(PlayerWindow)
+
  public:
   PlayerWindow();
   ~PlayerWindow() override;

@@ -1,0 +1,229 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Export</name>
+    <message>
+        <source>The page holds no frames to export.</source>
+        <translation>ページに書き出せるコマがありません。</translation>
+    </message>
+    <message>
+        <source>“%1” names no animated image: end it in .gif or .webp.</source>
+        <translation>「%1」は GIF でも WebP でもない名前です。名前の最後を .gif か .webp にしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>--rate takes a number of posts a second from 0.1 to 1000</source>
+        <translation>--rate には 1 秒あたりの書き込み数を 0.1 から 1000 までの数で指定します</translation>
+    </message>
+    <message>
+        <source>--width takes a number of pixels from 16 to 8192</source>
+        <translation>--width には幅を 16 から 8192 までのピクセル数で指定します</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>%1 というオプションはありません</translation>
+    </message>
+    <message>
+        <source>--export takes the image to write and the page to read</source>
+        <translation>--export には書き出す画像と読み込むページを指定します</translation>
+    </message>
+    <message>
+        <source>usage: quillreel-player --export OUT.gif|OUT.webp PAGE.html [--rate POSTS_PER_SECOND] [--width PIXELS]</source>
+        <translation>使い方: quillreel-player --export 画像.gif|画像.webp ページ.html [--rate 1秒あたりの書き込み数] [--width ピクセル数]</translation>
+    </message>
+</context>
+<context>
+    <name>GifEncoder</name>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>PageFile</name>
+    <message>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>「%1」を読み込めません（%2）。</translation>
+    </message>
+    <message>
+        <source>“%1” is empty: there is nothing to play.</source>
+        <translation>「%1」は空のファイルです。再生するものがありません。</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a saved page.</source>
+        <translation>「%1」はフォルダーです。保存したページではありません。</translation>
+    </message>
+    <message>
+        <source>“%1” is no file, so it holds no page.</source>
+        <translation>「%1」はふつうのファイルではないため、ページとして開けません。</translation>
+    </message>
+</context>
+<context>
+    <name>PageMessages</name>
+    <message>
+        <source>“%1” holds no posts: it is no page that Quillreel saved.</source>
+        <translation>「%1」には書き込みがありません。Quillreel で保存したページではありません。</translation>
+    </message>
+    <message>
+        <source>The page ends early: it was cut off, or the Preview that wrote it stopped. The posts before its end play.</source>
+        <translation>ページが途中で終わっています。ファイルが切れたか、ページを作った Preview が途中で止まったためです。そこまでの書き込みは再生できます。</translation>
+    </message>
+    <message>
+        <source>From frame %1 on, the page holds bytes that are no Shift_JIS; they show as �.</source>
+        <translation>%1 コマ目以降に Shift_JIS として読めないバイトがあります。その文字は � で表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>Quillreel Player</source>
+        <translation>クイルリール プレーヤー</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>書き出し(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Play (Space)</source>
+        <translation>再生（Space）</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>コマ</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>ループ再生</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 を開いています…</translation>
+    </message>
+    <message>
+        <source>“%1” is too large to open here.</source>
+        <translation>「%1」は大きすぎて開けません（メモリが足りません）。</translation>
+    </message>
+    <message>
+        <source>%1 — Quillreel Player</source>
+        <translation>%1 — クイルリール プレーヤー</translation>
+    </message>
+    <message>
+        <source>Pause (Space)</source>
+        <translation>一時停止（Space）</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>ページなし</translation>
+    </message>
+    <message>
+        <source>frame %1 / %2  %3 / %4</source>
+        <translation>コマ %1 / %2  %3 / %4</translation>
+    </message>
+    <message>
+        <source>  chapter %1 / %2</source>
+        <translation>  チャプター %1 / %2</translation>
+    </message>
+    <message>
+        <source>Open a saved page</source>
+        <translation>保存したページを開く</translation>
+    </message>
+    <message>
+        <source>Pages (*.html *.htm);;All files (*)</source>
+        <translation>ページ (*.html *.htm);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>Export as</source>
+        <translation>名前を付けて書き出す</translation>
+    </message>
+    <message>
+        <source>GIF (*.gif);;WebP (*.webp)</source>
+        <translation>GIF 画像 (*.gif);;WebP 画像 (*.webp)</translation>
+    </message>
+    <message>
+        <source>File (.gif or .webp):</source>
+        <translation>ファイル（.gif か .webp）:</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> ピクセル</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source> posts a second</source>
+        <translation> 書き込み/秒</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>速さ:</translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>%1 を書き出しています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>書き出しをキャンセルしました。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The export failed: %1</source>
+        <translation>書き出せませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 に書き出しました</translation>
+    </message>
+</context>
+<context>
+    <name>WebpEncoder</name>
+    <message>
+        <source>WebP: wrong library version</source>
+        <translation>WebP：ライブラリのバージョンが合いません</translation>
+    </message>
+    <message>
+        <source>WebP: cannot start the animation</source>
+        <translation>WebP：アニメーションの作成を始められません</translation>
+    </message>
+</context>
+</TS>
