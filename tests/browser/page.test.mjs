@@ -7,27 +7,15 @@
 
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
+import { chromiumOnPath, chromiumArguments } from "./chromium.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pagePath = path.resolve(here, "../golden/worked-example.expected.html");
-
-// Debian's own browser, never one that a package downloads.
-function chromiumOnPath() {
-  for (const folder of (process.env.PATH ?? "").split(path.delimiter)) {
-    if (!folder) continue;
-    const candidate = path.join(folder, "chromium");
-    try {
-      accessSync(candidate, constants.X_OK);
-      return candidate;
-    } catch {}
-  }
-  throw new Error("no chromium on PATH (Debian package chromium)");
-}
 
 const header = (n) => `${n} : 名無しさん 03/02/11 04:24 ID:???`;
 const indent = "\u3000\u3000\u3000";
@@ -57,15 +45,7 @@ before(async () => {
   context = await chromium.launchPersistentContext(userDataDir, {
     executablePath: chromiumOnPath(),
     headless: true,
-    args: [
-      "--headless",
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
+    args: chromiumArguments,
   });
   page = context.pages()[0] ?? (await context.newPage());
   await page.goto(pathToFileURL(pagePath).href);
