@@ -1,5 +1,7 @@
 #include "player/Page.h"
 
+#include <new>
+
 #include "player/PageMessages.h"
 
 namespace {
@@ -15,8 +17,11 @@ ReadProgress HalfWay(const ReadProgress& progress, const PageFile* readBefore) {
 
 }  // namespace
 
-Page::Page(const std::string& fileName, const ReadProgress& progress)
+Page::Page(const std::string& fileName, const ReadProgress& progress) try
     : file_(fileName, HalfWay(progress, nullptr)),
       index_(IndexPage(file_.Bytes(), HalfWay(progress, &file_))) {
   if (index_.frames.empty()) throw PageError(NoPostsMessage(fileName));
+} catch (const std::bad_alloc&) {
+  // The window and --export alike say so and go on.
+  throw PageError(TooLargeMessage(fileName));
 }

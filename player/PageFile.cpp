@@ -8,11 +8,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/PageMemory.h"
+
 #include "player/Words.h"
 
 namespace {
 
 constexpr size_t kReadStep = 16 << 20;
+// Most of the cost of reading a large page is the system's clearing of the
+// fresh memory it lands in, which large pages make several times cheaper.
+constexpr size_t kLargePagesFrom = size_t{4} << 20;
 
 // The system's reason in the system's words (strerror follows the locale).
 PageError Unreadable(const std::string& fileName, int error) {
@@ -57,10 +62,11 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
   if (status.st_size == 0) throw Empty(fileName);
 
   auto wanted = static_cast<size_t>(status.st_size);
-  // Left uninitialised: the read touches each page once.
-  bytes_.reset(new char[wanted]);
+  block_.data = MapPageBlock(wanted, wanted >= kLargePagesFrom);
+  block_.bytes = PageBlockSize(wanted);
+  char* bytes = static_cast<char*>(block_.data);
   while (size_ < wanted) {
-    ssize_t got = read(file.get(), bytes_.get() + size_, std::min(kReadStep, wanted - size_));
+    ssize_t got = read(file.get(), bytes + size_, std::min(kReadStep, wanted - size_));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw Unreadable(fileName, errno);
     if (got == 0) break;
@@ -68,4 +74,8 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
     if (progress) progress(size_);
   }
   if (size_ == 0) throw Empty(fileName);
+}
+
+PageFile::Block::~Block() {
+  if (data != nullptr) UnmapPageBlock(data, bytes);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,18 +13,27 @@ class PageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file's bytes, read once into memory of their own. They are not mapped: a
-// mapped file that another program shortens while it is open ends the reader
-// with SIGBUS, where a copy stays whole.
+// A file's bytes, read once into a page block of their own. They are not
+// mapped: a mapped file that another program shortens while it is open ends
+// the reader with SIGBUS, where a copy stays whole.
 class PageFile {
  public:
   // Raises PageError for a folder, an empty file or one that cannot be read.
   // A file that shrinks while it is read holds what was there.
   explicit PageFile(const std::string& fileName, const ReadProgress& progress = {});
 
-  std::string_view Bytes() const { return {bytes_.get(), size_}; }
+  std::string_view Bytes() const { return {static_cast<const char*>(block_.data), size_}; }
 
  private:
-  std::unique_ptr<char[]> bytes_;
+  // Given back when the file is, or when reading it fails.
+  struct Block {
+    Block() = default;
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    ~Block();
+    void* data = nullptr;
+    size_t bytes = 0;
+  };
+  Block block_;
   size_t size_ = 0;
 };

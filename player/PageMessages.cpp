@@ -7,6 +7,10 @@ std::string NoPostsMessage(const std::string& fileName) {
       .Arg(fileName);
 }
 
+std::string TooLargeMessage(const std::string& fileName) {
+  return Words("PageMessages", "\u201C%1\u201D is too large to open here.").Arg(fileName);
+}
+
 std::vector<std::string> NoticesOf(const PageIndex& index) {
   std::vector<std::string> notices;
   if (index.endsEarly) {

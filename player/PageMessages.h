@@ -9,5 +9,7 @@
 
 // A file that holds no posts.
 std::string NoPostsMessage(const std::string& fileName);
+// A file whose bytes or frames do not fit in the memory at hand.
+std::string TooLargeMessage(const std::string& fileName);
 // The damage of a page that still plays; nothing for a sound page.
 std::vector<std::string> NoticesOf(const PageIndex& index);

@@ -243,8 +243,6 @@ void PlayerWindow::OpenPage(const QString& fileName) {
     page_ = std::make_unique<Page>(FileNameBytes(fileName), progress);
   } catch (const PageError& failure) {
     ShowMessage(FromUtf8(failure.what()));
-  } catch (const std::bad_alloc&) {
-    ShowMessage(tr("“%1” is too large to open here.").arg(fileName));
   }
   progress_->hide();
   statusBar()->clearMessage();

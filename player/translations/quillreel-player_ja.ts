@@ -75,6 +75,10 @@
         <source>From frame %1 on, the page holds bytes that are no Shift_JIS; they show as �.</source>
         <translation>%1 コマ目以降に Shift_JIS として読めないバイトがあります。その文字は � で表示します。</translation>
     </message>
+    <message>
+        <source>“%1” is too large to open here.</source>
+        <translation>「%1」は大きすぎて開けません（メモリが足りません）。</translation>
+    </message>
 </context>
 <context>
     <name>PlayerWindow</name>
@@ -121,10 +125,6 @@
     <message>
         <source>Opening %1…</source>
         <translation>%1 を開いています…</translation>
-    </message>
-    <message>
-        <source>“%1” is too large to open here.</source>
-        <translation>「%1」は大きすぎて開けません（メモリが足りません）。</translation>
     </message>
     <message>
         <source>%1 — Quillreel Player</source>
