@@ -12,37 +12,13 @@
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
-#include <QStringList>
 #include <QTest>
-#include <QTextCharFormat>
 #include <cstdio>
 
+#include "tests/e2e/ProbeText.h"
 #include "tests/e2e/XTestKeyboard.h"
 
 namespace {
-
-QString Quoted(const QString& text) {
-  QString quoted = "u\"";
-  for (QChar c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-QString FormatOf(const QTextCharFormat& format) {
-  QStringList parts;
-  if (format.underlineStyle() != QTextCharFormat::NoUnderline) {
-    parts << QString("underline %1").arg(format.underlineStyle());
-  }
-  if (format.background().style() != Qt::NoBrush) {
-    parts << "background " + format.background().color().name();
-  }
-  if (format.foreground().style() != Qt::NoBrush) {
-    parts << "text " + format.foreground().color().name();
-  }
-  return parts.join(", ");
-}
 
 class Printer : public QObject {
  public:
@@ -56,17 +32,6 @@ class Printer : public QObject {
     if (event->type() != QEvent::InputMethod || receiver != QGuiApplication::focusObject())
       return false;
     auto* ime = static_cast<QInputMethodEvent*>(event);
-    QStringList formats;
-    for (const QInputMethodEvent::Attribute& a : ime->attributes()) {
-      if (a.type == QInputMethodEvent::TextFormat) {
-        formats << QString("{%1, %2, \"%3\"}")
-                       .arg(a.start)
-                       .arg(a.length)
-                       .arg(FormatOf(a.value.value<QTextFormat>().toCharFormat()));
-      } else if (a.type == QInputMethodEvent::Cursor) {
-        formats << QString("/* cursor %1 */").arg(a.start);
-      }
-    }
     QString replacement;
     if (ime->replacementLength() != 0) {
       replacement = QString(" /* replaces %1, %2 */")
@@ -74,7 +39,7 @@ class Printer : public QObject {
                         .arg(ime->replacementLength());
     }
     std::printf("  {%s, %s, {%s}},%s\n", qPrintable(Quoted(ime->preeditString())),
-                qPrintable(Quoted(ime->commitString())), qPrintable(formats.join(", ")),
+                qPrintable(Quoted(ime->commitString())), qPrintable(FormatsOf(*ime)),
                 qPrintable(replacement));
     std::fflush(stdout);
     ++events_;

@@ -23,39 +23,16 @@
 #include <QStringList>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextCharFormat>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/Form1.h"
 #include "platform/qt/NativeControl.h"
+#include "tests/e2e/ProbeText.h"
 #include "tests/e2e/XTestKeyboard.h"
 
 namespace {
-
-QString Quoted(const QString& text) {
-  QString quoted = "u\"";
-  for (QChar c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-QString FormatOf(const QTextCharFormat& format) {
-  QStringList parts;
-  if (format.underlineStyle() != QTextCharFormat::NoUnderline) {
-    parts << QString("underline %1").arg(format.underlineStyle());
-  }
-  if (format.background().style() != Qt::NoBrush) {
-    parts << "background " + format.background().color().name();
-  }
-  if (format.foreground().style() != Qt::NoBrush) {
-    parts << "text " + format.foreground().color().name();
-  }
-  return parts.join(", ");
-}
 
 QString NameOf(QObject* object) {
   if (object == nullptr) return "nothing";
@@ -102,17 +79,6 @@ class Printer : public QObject {
 
  private:
   void PrintInputMethod(QObject* receiver, const QInputMethodEvent& ime) {
-    QStringList formats;
-    for (const QInputMethodEvent::Attribute& a : ime.attributes()) {
-      if (a.type == QInputMethodEvent::TextFormat) {
-        formats << QString("{%1, %2, \"%3\"}")
-                       .arg(a.start)
-                       .arg(a.length)
-                       .arg(FormatOf(a.value.value<QTextFormat>().toCharFormat()));
-      } else if (a.type == QInputMethodEvent::Cursor) {
-        formats << QString("/* cursor %1, %2 */").arg(a.start).arg(a.length);
-      }
-    }
     QString focus;
     if (receiver != QGuiApplication::focusObject()) {
       focus = " (focus " + NameOf(QGuiApplication::focusObject()) + ")";
@@ -124,7 +90,7 @@ class Printer : public QObject {
     }
     std::printf("ime %s%s {%s, %s, {%s}}%s\n", qPrintable(NameOf(receiver)), qPrintable(focus),
                 qPrintable(Quoted(ime.preeditString())), qPrintable(Quoted(ime.commitString())),
-                qPrintable(formats.join(", ")), qPrintable(replacement));
+                qPrintable(FormatsOf(ime)), qPrintable(replacement));
   }
 
   void OnContentsChange(int position, int removed, int added) {
