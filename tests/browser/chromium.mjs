@@ -3,8 +3,10 @@
 
 import { accessSync, constants } from "node:fs";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { chromium } from "playwright-core";
 
-export function chromiumOnPath() {
+function chromiumOnPath() {
   for (const folder of (process.env.PATH ?? "").split(path.delimiter)) {
     if (!folder) continue;
     const candidate = path.join(folder, "chromium");
@@ -16,7 +18,7 @@ export function chromiumOnPath() {
   throw new Error("no chromium on PATH (Debian package chromium)");
 }
 
-export const chromiumArguments = [
+const chromiumArguments = [
   "--headless",
   "--disable-gpu",
   "--disable-quic",
@@ -25,3 +27,16 @@ export const chromiumArguments = [
   "--disable-component-update",
   "--disable-sync",
 ];
+
+// A headless browser with its profile in userDataDir, showing the file at
+// filePath; the browser's context, to close, and its page.
+export async function openInChromium(userDataDir, filePath) {
+  const context = await chromium.launchPersistentContext(userDataDir, {
+    executablePath: chromiumOnPath(),
+    headless: true,
+    args: chromiumArguments,
+  });
+  const page = context.pages()[0] ?? (await context.newPage());
+  await page.goto(pathToFileURL(filePath).href);
+  return { context, page };
+}

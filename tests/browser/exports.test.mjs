@@ -11,9 +11,8 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
-import { chromiumOnPath, chromiumArguments } from "./chromium.mjs";
+import { fileURLToPath } from "node:url";
+import { openInChromium } from "./chromium.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pagePath = path.resolve(here, "../golden/worked-example.expected.html");
@@ -26,14 +25,8 @@ let page;
 before(async () => {
   assert.ok(player, "QUILLREEL_PLAYER names no player");
   folder = mkdtempSync(path.join(tmpdir(), "quillreel-exports-"));
-  context = await chromium.launchPersistentContext(path.join(folder, "profile"), {
-    executablePath: chromiumOnPath(),
-    headless: true,
-    args: chromiumArguments,
-  });
-  page = context.pages()[0] ?? (await context.newPage());
   // A file: page is a secure context, where ImageDecoder is offered.
-  await page.goto(pathToFileURL(pagePath).href);
+  ({ context, page } = await openInChromium(path.join(folder, "profile"), pagePath));
 });
 
 after(async () => {

@@ -10,9 +10,8 @@ import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
-import { chromiumOnPath, chromiumArguments } from "./chromium.mjs";
+import { fileURLToPath } from "node:url";
+import { openInChromium } from "./chromium.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pagePath = path.resolve(here, "../golden/worked-example.expected.html");
@@ -42,13 +41,7 @@ let userDataDir;
 
 before(async () => {
   userDataDir = mkdtempSync(path.join(tmpdir(), "quillreel-chromium-"));
-  context = await chromium.launchPersistentContext(userDataDir, {
-    executablePath: chromiumOnPath(),
-    headless: true,
-    args: chromiumArguments,
-  });
-  page = context.pages()[0] ?? (await context.newPage());
-  await page.goto(pathToFileURL(pagePath).href);
+  ({ context, page } = await openInChromium(userDataDir, pagePath));
 });
 
 after(async () => {
