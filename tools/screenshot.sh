@@ -14,6 +14,7 @@ readonly timeout=10    # seconds for anything awaited
 
 fail() {
   echo "screenshot: $*" >&2
+  if [[ -s program.log ]]; then sed 's/^/  | /' program.log >&2; fi
   exit 1
 }
 
@@ -42,26 +43,8 @@ for tool in xdotool import; do
 done
 
 cd "$(mktemp -d "$IME_SESSION_DIR/screenshot.XXXXXX")"
-"$program" >program.log 2>&1 &
-program_pid=$!
-trap 'kill "$program_pid" 2>/dev/null || true' EXIT
-
-until_true() {
-  local i
-  for ((i = 0; i < timeout * 10; i++)); do
-    "$@" && return 0
-    kill -0 "$program_pid" 2>/dev/null || fail "the program has ended: $(cat program.log)"
-    sleep 0.1
-  done
-  return 1
-}
-
-main_window_shown() {
-  window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Quillreel$' 2>/dev/null | head -n 1)
-  [[ -n $window ]]
-}
-until_true main_window_shown || fail "no main window within $timeout s"
-xdotool windowfocus --sync "$window"
+source "$(dirname "$(realpath "$0")")/../tests/e2e/program_start.sh"
+program_start "$program" program.log
 
 type_keys() { xdotool key --delay "$key_delay" "$@"; }
 caption_changed() { [[ $(xdotool getwindowname "$window") != Quillreel ]]; }
