@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -22,12 +21,13 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "player/Export.h"
 #include "player/PageMessages.h"
+#include "player/qt/FrameView.h"
+#include "player/qt/Scrubber.h"
 
 namespace {
 
@@ -52,63 +52,6 @@ std::string FileNameBytes(const QString& fileName) {
 
 }  // namespace
 
-// The current frame, drawn on the window's background at the largest size
-// that fits.
-class FrameView : public QWidget {
- public:
-  explicit FrameView(const PlayerWindow& window) : window_(window) {
-    setMinimumSize(160, 90);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    QImage image = window_.RenderCurrentAt(size());
-    if (image.isNull()) return;
-    painter.drawImage((width() - image.width()) / 2, (height() - image.height()) / 2, image);
-  }
-
- private:
-  const PlayerWindow& window_;
-};
-
-// A slider over the frames that marks where each chapter (each Preview of
-// the page) begins.
-class Scrubber : public QSlider {
- public:
-  Scrubber() : QSlider(Qt::Horizontal) {}
-  void SetChapters(std::vector<size_t> chapters) {
-    chapters_ = std::move(chapters);
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QSlider::paintEvent(event);
-    if (chapters_.size() < 2 || maximum() <= minimum()) return;
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    QRect groove =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-    QRect handle =
-        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    int span = groove.width() - handle.width();
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    for (size_t chapter : chapters_) {
-      int x =
-          groove.left() + handle.width() / 2 +
-          QStyle::sliderPositionFromValue(minimum(), maximum(), static_cast<int>(chapter), span);
-      painter.drawLine(x, groove.top() - 3, x, groove.bottom() + 3);
-    }
-  }
-
- private:
-  std::vector<size_t> chapters_;
-};
-
 PlayerWindow::PlayerWindow() {
   setWindowTitle(tr("Quillreel Player"));
   setAcceptDrops(true);
@@ -122,7 +65,7 @@ PlayerWindow::PlayerWindow() {
   message_->setWordWrap(true);
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   message_->hide();
-  view_ = new FrameView(*this);
+  view_ = new FrameView([this](QSize size) { return RenderCurrentAt(size); });
   layout->addWidget(message_);
   layout->addWidget(view_, 1);
   layout->addWidget(BuildControls());
