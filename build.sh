@@ -59,7 +59,7 @@ if ((${#missing[@]})); then
   fi
 fi
 
-# The Windows tests run under Wine in the Japanese locale too.
+# The Linux and the Windows tests run under the Japanese locale too.
 ensure_japanese_locale() {
   locale -a | grep -qix 'ja_JP.utf8' && return
   if ((EUID == 0)); then
@@ -104,9 +104,11 @@ case $mode in
     if [[ -f tests/browser/package.json ]]; then
       (cd tests/browser && npm ci --no-audit --no-fund --silent)
     fi
+    # The desktop's dialogs and the system's messages speak Japanese in the
+    # Linux tests run under that locale, and the Windows tests run under it too.
+    ensure_japanese_locale
     ctest --test-dir build --output-on-failure --no-tests=error
     # The same tests that need no toolkit, built for Windows and run under Wine.
-    ensure_japanese_locale
     configure_and_build build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
     ctest --test-dir build-win32 --output-on-failure --no-tests=error -j"$(nproc)"
     ;;
