@@ -94,6 +94,11 @@ void PlayerWindow::BuildMenu() {
   QAction* quit = file->addAction(tr("&Quit"), this, [this] { close(); });
   quit->setShortcut(QKeySequence::Quit);
 
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  fullScreen_ = view->addAction(tr("&Full Screen"), this, [this] { ToggleFullScreen(); });
+  fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+  fullScreen_->setCheckable(true);
+
   // The keys of every media player, whichever control has the focus.
   auto shortcut = [this](int key, auto&& action) {
     auto s = new QShortcut(QKeySequence(key), this);
@@ -106,6 +111,14 @@ void PlayerWindow::BuildMenu() {
   shortcut(Qt::Key_Home, [this] { ShowFrame(0); });
   shortcut(Qt::Key_End, [this] {
     if (page_) ShowFrame(page_->Index().frames.size() - 1);
+  });
+  shortcut(Qt::Key_PageUp, [this] { PreviousChapter(); });
+  shortcut(Qt::Key_PageDown, [this] { NextChapter(); });
+  shortcut(Qt::Key_BracketLeft, [this] { ScaleSpeed(0.5); });
+  shortcut(Qt::Key_BracketRight, [this] { ScaleSpeed(2); });
+  shortcut(Qt::Key_L, [this] { loop_->toggle(); });
+  shortcut(Qt::Key_Escape, [this] {
+    if (isFullScreen()) ToggleFullScreen();
   });
 }
 
@@ -129,12 +142,13 @@ QWidget* PlayerWindow::BuildControls() {
   speed_ = new QComboBox;
   for (double speed : kSpeeds) speed_->addItem(QStringLiteral("%1×").arg(speed), speed);
   speed_->setCurrentIndex(kNormalSpeed);
-  speed_->setToolTip(tr("Speed"));
+  speed_->setToolTip(tr("Speed ([ and ])"));
   speed_->setAccessibleName(tr("Speed"));
   connect(speed_, &QComboBox::currentIndexChanged, this, [this] {
     if (Playing()) ScheduleNext();
   });
   loop_ = new QCheckBox(tr("Loop"));
+  loop_->setToolTip(tr("Loop (L)"));
   // Keys belong to the player, not to whichever control was clicked last.
   for (QWidget* control : std::initializer_list<QWidget*>{play_, scrubber_, speed_, loop_}) {
     control->setFocusPolicy(Qt::NoFocus);
@@ -274,6 +288,37 @@ void PlayerWindow::Advance() {
   ScheduleNext();
 }
 
+void PlayerWindow::PreviousChapter() {
+  if (!page_) return;
+  const PageIndex& index = page_->Index();
+  size_t chapter = index.ChapterOf(frame_);
+  // Within a chapter, back to its start first, as a disc player does.
+  if (frame_ == index.chapters[chapter] && chapter > 0) --chapter;
+  ShowFrame(index.chapters[chapter]);
+}
+
+void PlayerWindow::NextChapter() {
+  if (!page_) return;
+  const PageIndex& index = page_->Index();
+  size_t chapter = index.ChapterOf(frame_);
+  if (chapter + 1 < index.chapters.size()) ShowFrame(index.chapters[chapter + 1]);
+}
+
+// Halving or doubling lands on the offered speed nearest to it on its side:
+// 1.5x halves to 0.5x and doubles to 4x. The slowest and fastest stay.
+void PlayerWindow::ScaleSpeed(double factor) {
+  double wanted = Speed() * factor;
+  int index = speed_->currentIndex();
+  if (factor < 1) {
+    while (index > 0 && speed_->itemData(index).toDouble() > wanted) --index;
+  } else {
+    while (index + 1 < speed_->count() && speed_->itemData(index).toDouble() < wanted) ++index;
+  }
+  speed_->setCurrentIndex(index);
+}
+
+void PlayerWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
 void PlayerWindow::UpdatePosition() {
   if (!page_) {
     position_->setText(tr("no page"));
@@ -394,5 +439,6 @@ void PlayerWindow::changeEvent(QEvent* event) {
     MakeRenderer();
     view_->update();
   }
+  if (event->type() == QEvent::WindowStateChange) fullScreen_->setChecked(isFullScreen());
   QMainWindow::changeEvent(event);
 }

@@ -20,7 +20,9 @@ class Scrubber;
 
 // The player's window: a frame of the open page, scaled to the window, over
 // the controls that every media player has. Space plays and pauses,
-// Left/Right step a frame, Home/End go to the first and last frame.
+// Left/Right step a frame, Home/End go to the first and last frame,
+// PageUp/PageDown to the previous and next chapter, [ and ] halve and double
+// the speed, L toggles Loop, F11 toggles full screen.
 class PlayerWindow : public QMainWindow {
   // Its texts under its own name, not QMainWindow's (it has no Q_OBJECT).
   Q_DECLARE_TR_FUNCTIONS(PlayerWindow)
@@ -41,6 +43,10 @@ class PlayerWindow : public QMainWindow {
   void TogglePlaying();
   void ShowFrame(size_t frame);
   void Step(int frames);
+  void PreviousChapter();
+  void NextChapter();
+  void ScaleSpeed(double factor);
+  void ToggleFullScreen();
 
   bool Playing() const { return timer_.isActive(); }
   std::optional<size_t> CurrentFrame() const;
@@ -85,4 +91,5 @@ class PlayerWindow : public QMainWindow {
   QCheckBox* loop_;
   QProgressBar* progress_;
   QAction* export_;
+  QAction* fullScreen_;
 };

@@ -214,6 +214,22 @@
         <source>Exported %1</source>
         <translation>%1 に書き出しました</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全画面表示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Speed ([ and ])</source>
+        <translation>速度（[ と ]）</translation>
+    </message>
+    <message>
+        <source>Loop (L)</source>
+        <translation>ループ再生（L）</translation>
+    </message>
 </context>
 <context>
     <name>WebpEncoder</name>

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 
 #include "tests/player/Decoders.h"
@@ -93,6 +95,128 @@ TEST_F(PlayerWindowTest, TheScrubberSeeksAndFollows) {
     return label->text() == QStringLiteral("frame 7 / 8  0:00.27 / 0:00.37  chapter 2 / 2");
   });
   EXPECT_TRUE(shown);
+}
+
+// Where the style puts the handle's centre when the slider stands at a value.
+QPoint HandleCentreAt(QSlider* slider, int value) {
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.orientation = slider->orientation();
+  option.minimum = slider->minimum();
+  option.maximum = slider->maximum();
+  option.sliderPosition = value;
+  option.sliderValue = value;
+  return slider->style()
+      ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+      .center();
+}
+
+TEST_F(PlayerWindowTest, AClickInTheScrubbersGrooveGoesToThatFrame) {
+  window().OpenPage(Golden("worked-example"));
+  auto scrubber = window().findChild<QSlider*>();
+  // A page of frames towards the click would reach either end from any of these.
+  const size_t kTargets[][2] = {{6, 2}, {0, 4}, {3, 0}, {0, 6}, {5, 1}};
+  for (auto [from, to] : kTargets) {
+    window().ShowFrame(from);
+    QTest::mouseClick(scrubber, Qt::LeftButton, {}, HandleCentreAt(scrubber, static_cast<int>(to)));
+    EXPECT_EQ(window().CurrentFrame(), to) << "from " << from;
+  }
+  // The press grabs the handle, so that a drag goes on from there.
+  window().ShowFrame(0);
+  QTest::mousePress(scrubber, Qt::LeftButton, {}, HandleCentreAt(scrubber, 2));
+  QTest::mouseMove(scrubber, HandleCentreAt(scrubber, 5));
+  QTest::mouseRelease(scrubber, Qt::LeftButton, {}, HandleCentreAt(scrubber, 5));
+  EXPECT_EQ(window().CurrentFrame(), 5u);
+}
+
+TEST_F(PlayerWindowTest, PageUpAndPageDownGoToTheChapters) {
+  window().OpenPage(Golden("two-previews"));
+  const std::vector<size_t>& chapters = window().OpenedPage()->Index().chapters;
+  ASSERT_EQ(chapters.size(), 2u);
+  const size_t second = chapters[1];
+  ASSERT_GT(second, 1u);
+  ASSERT_LT(second + 1, window().OpenedPage()->Index().frames.size());
+  struct Press {
+    size_t from;
+    Qt::Key key;
+    size_t to;
+  };
+  const Press kPresses[] = {
+      {0, Qt::Key_PageDown, second},      {1, Qt::Key_PageDown, second},
+      {second, Qt::Key_PageDown, second},  // the last chapter has no next
+      {second + 1, Qt::Key_PageUp, second},  // back to the start of its own first
+      {second, Qt::Key_PageUp, 0},         {1, Qt::Key_PageUp, 0},
+      {0, Qt::Key_PageUp, 0},
+  };
+  for (const Press& press : kPresses) {
+    window().ShowFrame(press.from);
+    QTest::keyClick(&window(), press.key);
+    EXPECT_EQ(window().CurrentFrame(), press.to)
+        << QTest::toString(press.key) << " from " << press.from;
+  }
+  // A page of one chapter: back to the start, and no next.
+  window().OpenPage(Golden("worked-example"));
+  window().ShowFrame(3);
+  QTest::keyClick(&window(), Qt::Key_PageDown);
+  EXPECT_EQ(window().CurrentFrame(), 3u);
+  QTest::keyClick(&window(), Qt::Key_PageUp);
+  EXPECT_EQ(window().CurrentFrame(), 0u);
+}
+
+TEST_F(PlayerWindowTest, BracketsHalveAndDoubleTheSpeed) {
+  window().OpenPage(Golden("worked-example"));
+  auto speed = window().findChild<QComboBox*>();
+  struct Press {
+    double from;
+    Qt::Key key;
+    double to;
+  };
+  const Press kPresses[] = {
+      {1, Qt::Key_BracketRight, 2},    {2, Qt::Key_BracketRight, 4},
+      {4, Qt::Key_BracketRight, 4},    {1, Qt::Key_BracketLeft, 0.5},
+      {0.5, Qt::Key_BracketLeft, 0.25}, {0.25, Qt::Key_BracketLeft, 0.25},
+      // 0.75x and 3x are not offered: the nearest on the far side.
+      {1.5, Qt::Key_BracketLeft, 0.5}, {1.5, Qt::Key_BracketRight, 4},
+  };
+  for (const Press& press : kPresses) {
+    speed->setCurrentIndex(speed->findData(press.from));
+    ASSERT_NE(speed->currentIndex(), -1) << press.from;
+    QTest::keyClick(&window(), press.key);
+    EXPECT_EQ(speed->currentData().toDouble(), press.to)
+        << QTest::toString(press.key) << " from " << press.from;
+  }
+}
+
+TEST_F(PlayerWindowTest, LTogglesLoop) {
+  window().OpenPage(Golden("worked-example"));
+  auto loop = window().findChild<QCheckBox*>();
+  for (bool looping : {true, false, true}) {
+    QTest::keyClick(&window(), Qt::Key_L);
+    EXPECT_EQ(loop->isChecked(), looping);
+  }
+  window().ShowFrame(6);
+  window().Play();
+  QTRY_VERIFY_WITH_TIMEOUT(window().CurrentFrame() == 6u, 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(window().CurrentFrame() == 0u, 3000);
+}
+
+TEST_F(PlayerWindowTest, F11TogglesFullScreenAndEscapeLeavesIt) {
+  QAction* fullScreen = nullptr;
+  for (QAction* action : window().findChildren<QAction*>()) {
+    if (action->shortcut() == QKeySequence(Qt::Key_F11)) fullScreen = action;
+  }
+  ASSERT_NE(fullScreen, nullptr);
+  struct Press {
+    Qt::Key key;
+    bool fullScreen;
+  };
+  const Press kPresses[] = {{Qt::Key_F11, true},    {Qt::Key_F11, false}, {Qt::Key_Escape, false},
+                            {Qt::Key_F11, true},    {Qt::Key_Escape, false}};
+  for (const Press& press : kPresses) {
+    QTest::keyClick(&window(), press.key);
+    EXPECT_EQ(window().isFullScreen(), press.fullScreen) << QTest::toString(press.key);
+    EXPECT_EQ(fullScreen->isChecked(), press.fullScreen) << QTest::toString(press.key);
+  }
 }
 
 TEST_F(PlayerWindowTest, DrawsTheFrameInTheWindow) {
