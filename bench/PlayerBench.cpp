@@ -9,10 +9,12 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Form1.h"
@@ -59,9 +61,26 @@ struct OpenResult {
   double bytes = 0;
   double frames = 0;
   double readBest = 0;
+  double memchrBest = 0;
+  double lines = 0;
+  double indexBest = 0;
   double openBest = 0;
   double peakGrowth = 0;
 };
+
+// One pass of memchr over the page's bytes in memory, counting its LFs: the
+// speed at which its posts could at best be found.
+double MemchrPass(std::string_view bytes, size_t& lines) {
+  return bench::TimeOnce([&] {
+    lines = 0;
+    const char* at = bytes.data();
+    const char* end = at + bytes.size();
+    while (const void* found = std::memchr(at, '\n', static_cast<size_t>(end - at))) {
+      ++lines;
+      at = static_cast<const char*>(found) + 1;
+    }
+  });
+}
 
 void MeasureOpen(const std::string& path, OpenResult& result) {
   std::vector<double> reads, opens;
@@ -75,6 +94,18 @@ void MeasureOpen(const std::string& path, OpenResult& result) {
       result.frames = static_cast<double>(page.Index().frames.size());
       if (first) result.peakGrowth = static_cast<double>(bench::StatusBytes("VmHWM") - before);
     }));
+  }
+  {
+    Page page(path);
+    std::vector<double> passes, indexes;
+    size_t lines = 0;
+    for (int run = 0; run < 5; ++run) passes.push_back(MemchrPass(page.Bytes(), lines));
+    for (int run = 0; run < 5; ++run) {
+      indexes.push_back(bench::TimeOnce([&] { IndexPage(page.Bytes()); }));
+    }
+    result.memchrBest = bench::Best(passes);
+    result.lines = static_cast<double>(lines);
+    result.indexBest = bench::Best(indexes);
   }
   result.bytes = static_cast<double>(std::filesystem::file_size(path));
   result.readBest = bench::Best(reads);
@@ -114,7 +145,9 @@ void MeasureExport(const std::string& page, const std::string& out, ExportResult
 
 }  // namespace
 
-int main() {
+// "open" or "export" runs that part alone.
+int main(int argc, char** argv) {
+  std::string only = argc > 1 ? argv[1] : "";
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   TApplication application;
   application.Initialize();
@@ -128,20 +161,32 @@ int main() {
   std::printf("Quillreel Player benchmark: pages of Loop %d, Lines %d written by the form\n\n",
               kLoop, kLines);
   int written = 0;
-  bench::InChild<int>(written, [&](int&) { WritePage(size_t{512} << 20, big); });
-  OpenResult open;
-  if (bench::InChild<OpenResult>(open, [&](OpenResult& r) { MeasureOpen(big, r); })) {
-    std::printf("open and index: %.0f MiB, %.0f frames\n", open.bytes / kMiB, open.frames);
-    std::printf("  read once   %7.3f s  %6.3f ns/byte\n", open.readBest,
-                open.readBest * 1e9 / open.bytes);
-    std::printf("  open+index  %7.3f s  %6.3f ns/byte  (%.2f x the read)\n", open.openBest,
-                open.openBest * 1e9 / open.bytes, open.openBest / open.readBest);
-    std::printf("  peak memory of opening: %.0f MiB, %.2f x the page\n\n", open.peakGrowth / kMiB,
-                open.peakGrowth / open.bytes);
-  } else {
-    std::printf("open and index: measurement failed\n\n");
+  if (only != "export") {
+    bench::InChild<int>(written, [&](int&) { WritePage(size_t{512} << 20, big); });
+    OpenResult open;
+    if (bench::InChild<OpenResult>(open, [&](OpenResult& r) { MeasureOpen(big, r); })) {
+      std::printf("open and index: %.0f MiB, %.0f frames\n", open.bytes / kMiB, open.frames);
+      std::printf("  read (cat)  %7.3f s  %6.3f ns/byte\n", open.readBest,
+                  open.readBest * 1e9 / open.bytes);
+      std::printf("  memchr pass %7.3f s  %6.3f ns/byte  (%.0f LFs)\n", open.memchrBest,
+                  open.memchrBest * 1e9 / open.bytes, open.lines);
+      std::printf("  index alone %7.3f s  %6.3f ns/byte  (%.2f x the memchr pass)\n",
+                  open.indexBest, open.indexBest * 1e9 / open.bytes,
+                  open.indexBest / open.memchrBest);
+      std::printf("  open+index  %7.3f s  %6.3f ns/byte  (%.2f x the read, %.2f x read + memchr)\n",
+                  open.openBest, open.openBest * 1e9 / open.bytes, open.openBest / open.readBest,
+                  open.openBest / (open.readBest + open.memchrBest));
+      std::printf("  peak memory of opening: %.0f MiB, %.2f x the page\n\n", open.peakGrowth / kMiB,
+                  open.peakGrowth / open.bytes);
+    } else {
+      std::printf("open and index: measurement failed\n\n");
+    }
+    unlink(big.c_str());
   }
-  unlink(big.c_str());
+  if (only == "open") {
+    rmdir(folder.c_str());
+    return 0;
+  }
 
   bench::InChild<int>(written, [&](int&) { WritePage(size_t{4} << 20, small); });
   std::printf("export of %zu frames at %d pixels:\n", kExportFrames, kExportWidth);

@@ -3,6 +3,7 @@
 //    post for each tick; chapters start at frames, in order;
 //  - every frame's text can be read, its lines no more than its rows, none
 //    of them with a blank at either end;
+//  - frames checked for bytes CP932 lacks from the last on know no earlier one;
 //  - a page cut anywhere gives no more frames than the whole page.
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "fuzz/FuzzInput.h"
 #include "player/FrameText.h"
 #include "player/PageIndex.h"
+#include "player/UndecodableFrames.h"
 
 namespace {
 
@@ -40,7 +42,11 @@ void CheckIndex(std::string_view page, const PageIndex& index) {
     Check(index.chapters[i] < index.frames.size());
     Check(i == 0 ? index.chapters[i] == 0 : index.chapters[i] > index.chapters[i - 1]);
   }
-  Check(index.firstUndecodable <= index.frames.size());
+  UndecodableFrames undecodable(index.frames.size());
+  for (size_t i = index.frames.size(); i-- > 0;) {
+    undecodable.Check(page, index, i);
+    Check(undecodable.First().value_or(i) >= i);
+  }
   Check(index.widestCells <= kWrapCells);
 }
 

@@ -5,6 +5,7 @@
 #include "player/FrameText.h"
 #include "player/PageFile.h"
 #include "player/PageIndex.h"
+#include "player/UndecodableFrames.h"
 
 // A saved page opened for playing: its file read and its frames indexed.
 class Page {
@@ -16,9 +17,13 @@ class Page {
 
   const PageIndex& Index() const { return index_; }
   std::string_view Bytes() const { return file_.Bytes(); }
-  FrameText TextOf(size_t frame) const { return TextOfFrame(file_.Bytes(), index_.frames[frame]); }
+  // Checks the frame's bytes as CP932 the first time; any thread may ask.
+  FrameText TextOf(size_t frame) const;
+  // The first of the frames read so far that holds bytes CP932 lacks.
+  std::optional<size_t> FirstUndecodable() const { return undecodable_.First(); }
 
  private:
   PageFile file_;
   PageIndex index_;
+  mutable UndecodableFrames undecodable_;
 };

@@ -1,82 +1,18 @@
 #include "player/PageIndex.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <optional>
-#include <string>
-
-#include "platform/CodePage.h"
 
 namespace {
 
 constexpr std::string_view kHeaderText =
     " : <a href=\"mailto:sage\">\x96\xBC\x96\xB3\x82\xB5\x82\xB3\x82\xF1</a> 03/02/11 04:24 ID:???"
-    "<br>";
+    "<br>\r\n";
 constexpr std::string_view kBodyIndent = "\x81\x40\x81\x40\x81\x40";
 constexpr std::string_view kLineEnd = "<br>";
+constexpr std::string_view kSpacerLine = "<br>\r\n";
 constexpr uint64_t kProgressStep = 16 << 20;
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-// "12 : <a ...>名無しさん</a> 03/02/11 04:24 ID:???<br>"; a negative number
-// is what the recorder writes once its 32-bit count has wrapped.
-bool IsHeaderLine(std::string_view line) {
-  if (!EndsWith(line, kHeaderText)) return false;
-  std::string_view number = line.substr(0, line.size() - kHeaderText.size());
-  if (!number.empty() && number.front() == '-') number.remove_prefix(1);
-  return !number.empty() &&
-         std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool IsBodyLine(std::string_view line) {
-  return line.size() >= kBodyIndent.size() + kLineEnd.size() &&
-         line.substr(0, kBodyIndent.size()) == kBodyIndent && EndsWith(line, kLineEnd);
-}
-
-// Whether CP932 reads every byte: each single byte above 7F and each pair,
-// asked of the code page once.
-class Cp932Check {
- public:
-  Cp932Check() {
-    for (int lead = 0x80; lead <= 0xFF; ++lead) {
-      std::string single(1, static_cast<char>(lead));
-      single_[lead] = Utf16FromCp932(single) != u"\uFFFD";
-      std::string pair(2, static_cast<char>(lead));
-      for (int trail = 0; trail <= 0xFF; ++trail) {
-        pair[1] = static_cast<char>(trail);
-        std::u16string read = Utf16FromCp932(pair);
-        pairs_[lead << 8 | trail] = read.size() == 1 && read != u"\uFFFD";
-      }
-    }
-  }
-  bool Reads(std::string_view bytes) const {
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      auto byte = static_cast<unsigned char>(bytes[i]);
-      if (byte < 0x80) continue;
-      if (i + 1 < bytes.size()) {
-        auto trail = static_cast<unsigned char>(bytes[i + 1]);
-        if (pairs_[byte << 8 | trail]) {
-          ++i;
-          continue;
-        }
-      }
-      if (!single_[byte]) return false;
-    }
-    return true;
-  }
-
- private:
-  std::array<bool, 0x100> single_ = {};
-  std::array<bool, 0x10000> pairs_ = {};
-};
-
-const Cp932Check& TheCp932Check() {
-  static const Cp932Check check;
-  return check;
-}
+constexpr size_t kNoLine = std::string_view::npos;
 
 // Rows of one body line once wrapped; its bytes are never fewer than its
 // cells, and a wrapped row holds at least kWrapCells - 1 of them.
@@ -84,25 +20,119 @@ size_t RowsOfLine(size_t bytes) {
   return bytes <= kWrapCells ? 1 : (bytes + kWrapCells - 2) / (kWrapCells - 1);
 }
 
-// Builds the index one line at a time.
+// The bytes that a and b share from their start. memcmp over blocks finds
+// the block that differs at memcmp's speed; only that block goes byte by byte.
+size_t CommonPrefix(const char* a, const char* b, size_t size) {
+  constexpr size_t kBlock = 256;
+  size_t same = 0;
+  while (same + kBlock <= size && std::memcmp(a + same, b + same, kBlock) == 0) same += kBlock;
+  while (same < size && a[same] == b[same]) ++same;
+  return same;
+}
+
+// A line of a post as the indexer met it, kept for the frame after it.
+struct PostLine {
+  size_t end = 0;       // the byte after its CR LF, from the post's body
+  size_t rows = 0;      // body rows up to and with this line
+  bool inBody = false;  // whether a body line may still follow
+};
+
+// Finds the posts in one pass over the page. A frame mostly differs from the
+// one before in its last lines, and most posts repeat the one before: each
+// post is compared with the last frame's body at memcmp's speed first, and
+// only the lines from the first byte that differs are read one by one.
+//
+// Lines end at CR LF only: a lone LF is a byte of a body line.
 class Indexer {
  public:
-  explicit Indexer(std::string_view page) : page_(page) {}
+  Indexer(std::string_view page, const ReadProgress& progress) : page_(page), progress_(progress) {}
 
-  void Line(size_t begin, size_t end) {
-    std::string_view line = page_.substr(begin, end - begin);
-    if (IsHeaderLine(line)) {
-      EndPost(begin);
-      inPost_ = true;
-      postBody_ = end + 2;
-      bodyRows_ = 0;
-      inBody_ = true;
-    } else if (inPost_ && inBody_ && IsBodyLine(line)) {
+  PageIndex Run() {
+    size_t at = 0;
+    while (at < page_.size()) {
+      size_t header = HeaderLineEnd(at);
+      if (header != kNoLine) {
+        EndPost(at);
+        at = StartPost(header);
+      } else {
+        size_t next = LineEnd(at);
+        if (next == kNoLine) break;
+        OtherLine(at, next);
+        at = next;
+      }
+      Report(at);
+    }
+    EndPost(at);
+    index_.endsEarly = at != page_.size() || !closed_;
+    index_.widestCells = std::min(widest_, kWrapCells);
+    if (progress_) progress_(page_.size());
+    return std::move(index_);
+  }
+
+ private:
+  // "12 : <a ...>名無しさん</a> 03/02/11 04:24 ID:???<br>" and its CR LF: the
+  // byte after it, or kNoLine. A negative number is what the recorder writes
+  // once its 32-bit count has wrapped.
+  size_t HeaderLineEnd(size_t begin) const {
+    size_t at = begin;
+    if (at < page_.size() && page_[at] == '-') ++at;
+    size_t digits = at;
+    while (at < page_.size() && page_[at] >= '0' && page_[at] <= '9') ++at;
+    if (at == digits || page_.compare(at, kHeaderText.size(), kHeaderText) != 0) return kNoLine;
+    return at + kHeaderText.size();
+  }
+
+  // The byte after the CR LF that ends the line at begin, or kNoLine.
+  size_t LineEnd(size_t begin) const {
+    size_t search = begin;
+    while (search < page_.size()) {
+      const void* found = std::memchr(page_.data() + search, '\n', page_.size() - search);
+      if (found == nullptr) return kNoLine;
+      size_t lf = static_cast<size_t>(static_cast<const char*>(found) - page_.data());
+      if (lf > begin && page_[lf - 1] == '\r') return lf + 1;
+      search = lf + 1;
+    }
+    return kNoLine;
+  }
+
+  // The header's line ended at body. Returns where the lines after the
+  // post's common part with the last frame begin.
+  size_t StartPost(size_t body) {
+    inPost_ = true;
+    postBody_ = body;
+    lines_.clear();
+    rows_ = 0;
+    inBody_ = true;
+    if (index_.frames.empty() || newChapter_) return body;
+    const Frame& last = index_.frames.back();
+    size_t size = std::min<size_t>(last.bodyBytes, page_.size() - body);
+    size_t same = CommonPrefix(page_.data() + last.bodyOffset, page_.data() + body, size);
+    if (same == last.bodyBytes && HeaderLineEnd(body + same) != kNoLine) {
+      inPost_ = false;
+      ++index_.frames.back().posts;
+      ++index_.ticks;
+      return body + same;
+    }
+    // The lines wholly inside the common part are those of the last frame.
+    auto kept = std::upper_bound(lastLines_.begin(), lastLines_.end(), same,
+                                 [](size_t at, const PostLine& line) { return at < line.end; });
+    lines_.assign(lastLines_.begin(), kept);
+    if (lines_.empty()) return body;
+    rows_ = lines_.back().rows;
+    inBody_ = lines_.back().inBody;
+    return body + lines_.back().end;
+  }
+
+  void OtherLine(size_t begin, size_t next) {
+    std::string_view line = page_.substr(begin, next - 2 - begin);
+    if (inPost_ && inBody_ && IsBodyLine(line)) {
       size_t bytes = line.size() - kLineEnd.size();
-      bodyRows_ += RowsOfLine(bytes);
+      rows_ += RowsOfLine(bytes);
       widest_ = std::max(widest_, bytes);
+      lines_.push_back({next - postBody_, rows_, true});
     } else if (inPost_ && line == kLineEnd) {
       inBody_ = false;
+      lines_.push_back({next - postBody_, rows_, false});
     } else {
       EndPost(begin);
       if (line == "<html>") {
@@ -114,24 +144,21 @@ class Indexer {
     }
   }
 
-  // Whole lines end at wholeEnd; a line cut off after it is passed over.
-  PageIndex Finish(size_t wholeEnd) {
-    EndPost(wholeEnd);
-    index_.endsEarly = wholeEnd != page_.size() || !closed_;
-    index_.widestCells = std::min(widest_, kWrapCells);
-    index_.firstUndecodable = firstUndecodable_.value_or(index_.frames.size());
-    return std::move(index_);
+  static bool IsBodyLine(std::string_view line) {
+    return line.size() >= kBodyIndent.size() + kLineEnd.size() &&
+           line.compare(0, kBodyIndent.size(), kBodyIndent) == 0 &&
+           line.compare(line.size() - kLineEnd.size(), kLineEnd.size(), kLineEnd) == 0;
   }
 
- private:
   // Ends the open post at the start of the line that follows it.
   void EndPost(size_t next) {
     if (!inPost_) return;
     inPost_ = false;
-    std::string_view body = page_.substr(postBody_, next - postBody_);
-    bool sameAsLast =
-        !index_.frames.empty() && !newChapter_ && index_.frames.back().bodyBytes == body.size() &&
-        std::memcmp(page_.data() + index_.frames.back().bodyOffset, body.data(), body.size()) == 0;
+    uint64_t bytes = next - postBody_;
+    bool sameAsLast = !index_.frames.empty() && !newChapter_ &&
+                      index_.frames.back().bodyBytes == bytes &&
+                      std::memcmp(page_.data() + index_.frames.back().bodyOffset,
+                                  page_.data() + postBody_, bytes) == 0;
     if (sameAsLast) {
       ++index_.frames.back().posts;
     } else {
@@ -139,55 +166,43 @@ class Indexer {
       newChapter_ = false;
       Frame frame;
       frame.bodyOffset = postBody_;
-      frame.bodyBytes = body.size();
+      frame.bodyBytes = bytes;
       frame.firstTick = index_.ticks;
       frame.posts = 1;
-      frame.rows = static_cast<uint32_t>(std::min<size_t>(bodyRows_, UINT32_MAX));
+      frame.rows = static_cast<uint32_t>(std::min<size_t>(rows_, UINT32_MAX));
       index_.mostRows = std::max<size_t>(index_.mostRows, frame.rows);
-      if (!firstUndecodable_ && !TheCp932Check().Reads(body)) {
-        firstUndecodable_ = index_.frames.size();
-      }
       index_.frames.push_back(frame);
+      lastLines_.swap(lines_);
     }
     ++index_.ticks;
   }
 
+  void Report(size_t at) {
+    if (progress_ && at - reported_ >= kProgressStep) {
+      reported_ = at;
+      progress_(reported_);
+    }
+  }
+
   std::string_view page_;
+  const ReadProgress& progress_;
   PageIndex index_;
-  std::optional<size_t> firstUndecodable_;
+  std::vector<PostLine> lines_;      // of the open post
+  std::vector<PostLine> lastLines_;  // of the last frame
   bool inPost_ = false;
   bool inBody_ = false;
   bool newChapter_ = false;
   bool closed_ = false;
   size_t postBody_ = 0;
-  size_t bodyRows_ = 0;
+  size_t rows_ = 0;
   size_t widest_ = 0;
+  uint64_t reported_ = 0;
 };
 
 }  // namespace
 
-// Lines end at CR LF only: a lone LF is a byte of a body line.
 PageIndex IndexPage(std::string_view page, const ReadProgress& progress) {
-  Indexer indexer(page);
-  size_t begin = 0;
-  size_t search = 0;
-  uint64_t reported = 0;
-  while (search < page.size()) {
-    const void* found = std::memchr(page.data() + search, '\n', page.size() - search);
-    if (found == nullptr) break;
-    size_t lf = static_cast<size_t>(static_cast<const char*>(found) - page.data());
-    search = lf + 1;
-    if (lf == begin || page[lf - 1] != '\r') continue;
-    indexer.Line(begin, lf - 1);
-    begin = lf + 1;
-    if (progress && begin - reported >= kProgressStep) {
-      reported = begin;
-      progress(reported);
-    }
-  }
-  PageIndex index = indexer.Finish(begin);
-  if (progress) progress(page.size());
-  return index;
+  return Indexer(page, progress).Run();
 }
 
 size_t PageIndex::ChapterOf(size_t frame) const {

@@ -37,8 +37,6 @@ struct PageIndex {
   // The bytes stop inside a line or before the closing "</html>" of their last
   // page: cut off, or the recorder's Preview stopped. What is whole still plays.
   bool endsEarly = false;
-  // The first frame whose body holds bytes that CP932 lacks, or frames.size().
-  size_t firstUndecodable = 0;
 
   // The chapter that a frame belongs to, counted from 0.
   size_t ChapterOf(size_t frame) const;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "player/PageIndex.h"
+#include "player/Page.h"
 
 // What the window and --export tell the user about a page (UTF-8).
 
@@ -11,5 +11,6 @@
 std::string NoPostsMessage(const std::string& fileName);
 // A file whose bytes or frames do not fit in the memory at hand.
 std::string TooLargeMessage(const std::string& fileName);
-// The damage of a page that still plays; nothing for a sound page.
-std::vector<std::string> NoticesOf(const PageIndex& index);
+// The damage of a page that still plays, as far as its frames have been read;
+// nothing for a sound page.
+std::vector<std::string> NoticesOf(const Page& page);

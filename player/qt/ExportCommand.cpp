@@ -26,6 +26,10 @@ struct ExportRequest {
 void Say(const std::string& text) { std::fprintf(stderr, "quillreel-player: %s\n", text.c_str()); }
 void Say(const QString& text) { Say(text.toStdString()); }
 
+void SayNotices(const Page& page) {
+  for (const std::string& notice : NoticesOf(page)) Say(notice);
+}
+
 // A wrong command line names what is wrong; nothing is read or written.
 std::optional<ExportRequest> ParseRequest(const QStringList& arguments, QString& wrong) {
   ExportRequest request;
@@ -88,15 +92,21 @@ int RunExportCommand(const QStringList& arguments) {
   }
   try {
     Page page(QFile::encodeName(request->page).toStdString());
-    for (const std::string& notice : NoticesOf(page.Index())) Say(notice);
     QPalette palette = QGuiApplication::palette();
     FrameRenderer renderer(page.Index(), palette.color(QPalette::Base),
                            palette.color(QPalette::Text));
     QSize size = renderer.SizeForWidth(request->width);
-    ExportAnimation(
-        QFile::encodeName(request->output).toStdString(), page.Index(), size.width(), size.height(),
-        [&](size_t frame) { return renderer.Render(page.TextOf(frame), size); },
-        request->postsPerSecond);
+    // The notices follow the export, which has read every frame's bytes.
+    try {
+      ExportAnimation(
+          QFile::encodeName(request->output).toStdString(), page.Index(), size.width(),
+          size.height(), [&](size_t frame) { return renderer.Render(page.TextOf(frame), size); },
+          request->postsPerSecond);
+    } catch (const ExportError&) {
+      SayNotices(page);
+      throw;
+    }
+    SayNotices(page);
   } catch (const PageError& failure) {
     Say(std::string(failure.what()));
     return 1;

@@ -210,9 +210,7 @@ void PlayerWindow::OpenPage(const QString& fileName) {
   }
   fileName_ = fileName;
   const PageIndex& index = page_->Index();
-  QStringList notices;
-  for (const std::string& notice : NoticesOf(index)) notices << FromUtf8(notice);
-  ShowMessage(notices.join(QLatin1Char('\n')));
+  notices_.clear();
   MakeRenderer();
   scrubber_->setRange(0, static_cast<int>(index.frames.size() - 1));
   scrubber_->SetChapters(index.chapters);
@@ -244,6 +242,19 @@ void PlayerWindow::ShowFrame(size_t frame) {
   if (Playing()) ScheduleNext();
   UpdatePosition();
   view_->update();
+  UpdateNotices();
+}
+
+// A frame's bytes are checked as CP932 when it is first shown, so the notice
+// of bytes that CP932 lacks comes with the first frame that holds them.
+void PlayerWindow::UpdateNotices() {
+  page_->TextOf(frame_);
+  QStringList notices;
+  for (const std::string& notice : NoticesOf(*page_)) notices << FromUtf8(notice);
+  QString text = notices.join(QLatin1Char('\n'));
+  if (text == notices_) return;
+  notices_ = text;
+  ShowMessage(text);
 }
 
 void PlayerWindow::Step(int frames) {

@@ -75,10 +75,12 @@ class PlayerWindow : public QMainWindow {
   void Advance();
   double Speed() const;
   void MakeRenderer();
+  void UpdateNotices();
 
   std::unique_ptr<Page> page_;
   std::unique_ptr<FrameRenderer> renderer_;
   QString fileName_;
+  QString notices_;  // the page's notices that the message shows
   size_t frame_ = 0;
   QTimer timer_;
 

@@ -9,6 +9,7 @@
 #include "app/Form1.h"
 #include "player/Export.h"
 #include "tests/player/Decoders.h"
+#include "tests/player/PageBuilder.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/support/FormFixture.h"
 
@@ -182,6 +183,11 @@ const CommandCase kCommandCases[] = {
     {"BadRate", {"--export", "OUT", "PAGE", "--rate", "0"}, "golden", 2, "--rate takes"},
     {"NoPage", {"--export", "OUT"}, nullptr, 2, "usage:"},
     {"TruncatedPlaysWithANotice", {"--export", "OUT", "PAGE"}, "cut", 0, "ends early"},
+    {"BytesCp932LacksWithANotice",
+     {"--export", "OUT", "PAGE"},
+     "undecodable",
+     0,
+     "From frame 3 on, the page holds bytes that are no Shift_JIS"},
 };
 
 class ExportCommandTest : public PlayerFixture, public testing::WithParamInterface<CommandCase> {};
@@ -191,9 +197,14 @@ TEST_P(ExportCommandTest, ExitsWithItsStatusAndSaysWhy) {
   std::string golden = Read(Golden("worked-example"));
   if (c.page != nullptr) {
     std::string page = c.page;
-    Write(QStringLiteral("page.html"), page == "golden" ? golden
-                                       : page == "cut"  ? golden.substr(0, golden.size() / 2)
-                                                        : page);
+    // Frames 3 and 4 hold a pair that CP932 leaves empty.
+    std::string undecodable =
+        Document({Post(1, {"\x82\xA9"}, 0), Post(2, {"\x82\xA0"}, 0), Post(3, {"\x85\x40"}, 0),
+                  Post(4, {"\x82\xA9\x85\x40"}, 0)});
+    Write(QStringLiteral("page.html"), page == "golden"        ? golden
+                                       : page == "cut"         ? golden.substr(0, golden.size() / 2)
+                                       : page == "undecodable" ? undecodable
+                                                               : page);
   }
   QDir(Path({})).mkdir(QStringLiteral("folder"));
   QString out = Path(QStringLiteral("out.gif"));

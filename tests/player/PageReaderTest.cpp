@@ -14,9 +14,17 @@
 #include "player/FrameText.h"
 #include "player/Page.h"
 #include "player/PageIndex.h"
+#include "player/UndecodableFrames.h"
 #include "tests/player/PageBuilder.h"
 
 namespace {
+
+// Checks every frame of the page in order, as an export reads them.
+std::optional<size_t> FirstUndecodable(std::string_view page, const PageIndex& index) {
+  UndecodableFrames undecodable(index.frames.size());
+  for (size_t i = 0; i < index.frames.size(); ++i) undecodable.Check(page, index, i);
+  return undecodable.First();
+}
 
 std::string ReadGolden(const std::string& name) {
   std::ifstream in(std::string(QUILLREEL_GOLDEN_DIR) + "/" + name + ".expected.html",
@@ -129,7 +137,7 @@ TEST_P(GoldenPageTest, FramesAreThePreviewTextsHeldForTheirPosts) {
   EXPECT_EQ(index.ticks, tick);
   EXPECT_EQ(index.chapters, golden.chapters);
   EXPECT_EQ(index.endsEarly, golden.endsEarly);
-  EXPECT_EQ(index.firstUndecodable, index.frames.size());
+  EXPECT_EQ(FirstUndecodable(page, index), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenPageTest, testing::ValuesIn(kGoldenPages),
@@ -168,6 +176,15 @@ const IndexCase kIndexCases[] = {
     {"IdenticalPostsAreOneFrame",
      Document({Post(1, {kKa}, 2), Post(2, {kKa}, 2), Post(3, {kKan}, 2)}), 2, 3, 1, false, 2},
     {"SpacersPartFrames", Document({Post(1, {kKa}, 2), Post(2, {kKa}, 1)}), 2, 2, 1, false, 2},
+    {"APostLongerThanACopyOfTheFrameBefore",
+     Document({Post(1, {kKa}, 1), Post(2, {kKa}, 2), Post(3, {kKa}, 2)}), 2, 3, 1, false, 2},
+    {"ACopyOfTheFrameBeforeEndsThePage",
+     "<html>\r\n<body>\r\n" + Post(1, {kKa}, 1) + Post(2, {kKa}, 1), 1, 2, 1, true, 1},
+    // A body line after the spacers belongs to no post.
+    {"ABodyLineAfterACopysSpacers",
+     Document(
+         {Post(1, {kKa}, 1), Post(2, {kKa}, 1) + "\x81\x40\x81\x40\x81\x40" + kKan + "<br>\r\n"}),
+     1, 2, 1, false, 1},
     {"NumbersDoNotPartFrames", Document({Post(7, {kKa}, 0), Post(-2147483647, {kKa}, 0)}), 1, 2, 1,
      false, 1},
     {"TwoDocumentsNeverShareAFrame", Document({Post(1, {kKa}, 0)}) + Document({Post(1, {kKa}, 0)}),
@@ -196,7 +213,7 @@ TEST_P(IndexCaseTest, FindsFramesChaptersAndDamage) {
   EXPECT_EQ(index.ticks, c.ticks);
   EXPECT_EQ(index.chapters.size(), c.chapters);
   EXPECT_EQ(index.endsEarly, c.endsEarly);
-  EXPECT_EQ(index.firstUndecodable, c.firstUndecodable);
+  EXPECT_EQ(FirstUndecodable(c.page, index).value_or(index.frames.size()), c.firstUndecodable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, IndexCaseTest, testing::ValuesIn(kIndexCases),
@@ -211,6 +228,38 @@ TEST(PageIndex, CountsRowsOfWrappedLinesAndTheWidestLine) {
   EXPECT_EQ(index.frames[1].rows, 1u + 3u);
   EXPECT_EQ(index.mostRows, 4u);
   EXPECT_EQ(index.widestCells, kWrapCells);
+}
+
+// A frame that shares its first lines with the one before it: the rows of
+// the lines it shares whole, and of those that differ, wherever they differ.
+TEST(PageIndex, CountsRowsOfLinesSharedWithTheFrameBefore) {
+  const std::string kHundred(100, 'a');  // with its indent, 2 rows
+  std::string page =
+      Document({Post(1, {kKa, kLongLine}, 0), Post(2, {kKa, kLongLine}, 0),
+                Post(3, {kKa, kLongLine, kKa}, 1), Post(4, {kKa, kLongLine + "a"}, 0),
+                Post(5, {kKa, kHundred}, 0), Post(6, {kKa, kHundred, kKa}, 0), Post(7, {kKan}, 0)});
+  PageIndex index = IndexPage(page);
+  std::vector<uint32_t> rows;
+  for (const Frame& frame : index.frames) rows.push_back(frame.rows);
+  EXPECT_EQ(rows, (std::vector<uint32_t>{4, 5, 4, 3, 4, 1}));
+  EXPECT_EQ(index.frames[0].posts, 2u);
+  EXPECT_EQ(index.mostRows, 5u);
+}
+
+// Bytes are checked frame by frame as they are read: what is known is the
+// first damaged frame among those read so far.
+TEST(UndecodableFrames, KnowsTheFirstDamagedFrameOfThoseChecked) {
+  std::string page = Document({Post(1, {kKa}, 0), Post(2, {kUnassigned}, 0),
+                               Post(3, {kKa + kUnassigned}, 0), Post(4, {kKan}, 0)});
+  PageIndex index = IndexPage(page);
+  ASSERT_EQ(index.frames.size(), 4u);
+  UndecodableFrames undecodable(index.frames.size());
+  std::vector<std::pair<size_t, std::optional<size_t>>> steps = {
+      {0, std::nullopt}, {3, std::nullopt}, {2, 2}, {1, 1}, {2, 1}};
+  for (auto [frame, first] : steps) {
+    undecodable.Check(page, index, frame);
+    EXPECT_EQ(undecodable.First(), first) << "after frame " << frame;
+  }
 }
 
 TEST(PageIndex, FindsTheChapterOfAFrame) {

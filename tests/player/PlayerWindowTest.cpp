@@ -323,12 +323,14 @@ TEST_F(PlayerWindowTest, RemembersItsSizeAndLastFolder) {
 }
 
 // Every file that cannot be played leaves the window empty with its reason;
-// a damaged page plays what it holds and says what is wrong with it.
+// a damaged page plays what it holds and says what is wrong with it, bytes
+// that CP932 lacks once the first frame that holds them has been shown.
 struct BadFile {
   const char* name;
   const char* bytes;  // nullptr: no file at all; "FOLDER": a folder
   bool plays;
   const char* said;
+  bool saidAtOnce = true;  // or once the last frame shows
 };
 
 const std::string kCut = Document({Post(1, {"\x82\xA9"}, 1), Post(2, {"\x82\xA9\x82\xF1"}, 1)});
@@ -342,7 +344,7 @@ const BadFile kBadFiles[] = {
     {"Missing", nullptr, false, "cannot be read: No such file or directory"},
     {"Truncated", "CUT", true, "ends early"},
     {"BytesCp932Lacks", "UNDECODABLE", true,
-     "From frame 2 on, the page holds bytes that are no Shift_JIS"},
+     "From frame 2 on, the page holds bytes that are no Shift_JIS", false},
 };
 
 class BadFileTest : public PlayerFixture, public testing::WithParamInterface<BadFile> {};
@@ -364,13 +366,14 @@ TEST_P(BadFileTest, SaysWhyInTheWindow) {
   // A page that plays first, so that a bad one must replace it.
   window().OpenPage(Golden("worked-example"));
   window().OpenPage(file);
-  EXPECT_TRUE(window().Message().contains(QString::fromUtf8(bad.said)))
-      << window().Message().toStdString();
+  QString said = QString::fromUtf8(bad.said);
+  EXPECT_EQ(window().Message().contains(said), bad.saidAtOnce) << window().Message().toStdString();
   EXPECT_EQ(window().CurrentFrame().has_value(), bad.plays);
   window().grab();  // drawing an empty or a damaged page draws
   QTest::keyClick(&window(), Qt::Key_Space);
   QTest::keyClick(&window(), Qt::Key_End);
   EXPECT_EQ(window().CurrentFrame().has_value(), bad.plays);
+  EXPECT_TRUE(window().Message().contains(said)) << window().Message().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, testing::ValuesIn(kBadFiles),
