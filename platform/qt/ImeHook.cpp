@@ -14,6 +14,11 @@ bool ImeHook::eventFilter(QObject* receiver, QEvent* event) {
   // click has moved the focus to another control. Qt hands an input-method
   // event to one widget and passes it to no other.
   if (event->type() != QEvent::InputMethod || !receiver->isWidgetType()) return false;
+  // A control that takes no text gets no composition on Windows, but ibus
+  // commits an open composition into a push button that a click has given
+  // the focus, after committing it into the memo: the button shows nothing.
+  auto* widget = static_cast<QWidget*>(receiver);
+  if (!widget->testAttribute(Qt::WA_InputMethodEnabled)) return false;
   // A modal dialog's or box's own loop handles its messages past the hook.
   if (QApplication::activeModalWidget() != nullptr) return false;
   auto* inputMethodEvent = static_cast<QInputMethodEvent*>(event);
@@ -22,8 +27,7 @@ bool ImeHook::eventFilter(QObject* receiver, QEvent* event) {
   ImeContext& context = ApplicationImeContext();
   context.reading = Cp932FromQString(committed->reading);
   context.result = Cp932FromQString(committed->result);
-  auto* widget = qobject_cast<QWidget*>(receiver);
-  TMsg msg{widget != nullptr ? widget->window() : nullptr, WM_IME_COMPOSITION, 0, 0};
+  TMsg msg{widget->window(), WM_IME_COMPOSITION, 0, 0};
   bool handled = false;
   Application->Guard([&] { Application->OnMessage(msg, handled); });
   // The queries answer for the commit being handled, and for nothing after it.

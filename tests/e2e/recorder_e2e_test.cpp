@@ -198,6 +198,11 @@ class RecorderWithInputMethod : public testing::Test {
   // lines.
   void ExpectSavedPageShows(const std::vector<std::string>& lines) {
     form_->Button_PreviewClick(nullptr);
+    ExpectPageShows(lines);
+  }
+
+  // The page that the Previews so far have made, as Save writes it.
+  void ExpectPageShows(const std::vector<std::string>& lines) {
     const char* folder = std::getenv("IME_SESSION_DIR");
     ASSERT_NE(folder, nullptr) << "run this test through ime_session.sh";
     std::string path = std::string(folder) + "/page.html";
@@ -504,6 +509,27 @@ TEST_F(RecorderWithInputMethod, RecordsACompositionThatAClickCommits) {
   // The page replays every conversion at the end of the text, the one typed
   // into Loop as well.
   ExpectSavedPageShows({ka + kKanji + (intoLoopToo ? kKanji : "")});
+}
+
+// A click on Preview while a composition is open: ibus-mozc commits it into
+// the memo and then once more into the button, which takes no text; only the
+// memo's commit is a conversion, and the page that the click makes shows the
+// memo's text.
+TEST_F(RecorderWithInputMethod, RecordsNoCommitIntoAPushButton) {
+  ASSERT_NO_FATAL_FAILURE(Type({"t", "e", "Return"}));
+  const std::string te = "\x82\xc4";  // て
+  Log log;
+  AddConversion(log, te, te);
+  ExpectLogAndCaption(log, "1, 1, 1  0, 0, 0");
+
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "a"}));
+  ASSERT_NO_FATAL_FAILURE(Click(form_->Button_Preview));
+  const std::string ka = "\x82\xa9";  // か
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(te + ka));
+  AddConversion(log, ka, ka);
+  ExpectLogAndCaption(log, "1, 2, 2  1, 1, 1");
+  // The click's own Preview, run after both commits.
+  ExpectPageShows({te + ka});
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 //   memo once the focus has gone to Loop; ibus-mozc commits it into the memo
 //   while the memo still has the focus, and then into Loop again; ibus-anthy
 //   commits it into the memo alone.
+// - A click on Preview while か is composed: ibus-mozc commits it into the
+//   memo, and then into the push button, which has taken the focus;
+//   fcitx5-mozc commits it into the memo alone, the focus on the button.
 // - fcitx5-mozc and ibus-anthy gave the same reports as ibus-mozc in the
 //   first two sessions, their formats and anthy's ASCII pending letters
 //   aside; the ibus sessions begin with an empty event as the memo gets the
@@ -479,6 +482,86 @@ inline const std::vector<WindowSession> kWindowSessions = {
          // Return
          {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{0, 5, 6}}},
          {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 6, 6}}},
+     }},
+    {"CommitByAClickOnPreview",
+     "ibus-mozc",
+     "t e Return k a, click Button_Preview",
+     {
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+         // t
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｔ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // e
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"て", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"て", {}}, -1, {{0, 1, 2}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 2, 2}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 2, 2}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 2, 2}}},
+         // click Button_Preview
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"か", {}}, -1, {{0, 2, 3}}},
+         {"Button_Preview", "Button_Preview", nullptr, {u"", u"", {}}, -1, {}},
+         {"Button_Preview", "Button_Preview", nullptr, {u"", u"か", {}}, -1, {}},
+     }},
+    {"CommitByAClickOnPreview",
+     "fcitx5-mozc",
+     "t e Return k a, click Button_Preview",
+     {
+         // t
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｔ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // e
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"て", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"て", {}}, -1, {{0, 1, 2}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 2, 2}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 2, 2}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 2, 2}}},
+         // click Button_Preview
+         {"Memo_Input", "Button_Preview", nullptr, {u"", u"か", {}}, -1, {{0, 2, 3}}},
+         {"Button_Preview", "Button_Preview", nullptr, {u"", u"", {}}, 0, {}},
      }},
 };
 

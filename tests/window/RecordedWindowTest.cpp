@@ -74,6 +74,20 @@ const std::vector<Outcome> kOutcomes = {
      {"1", "3", "1"},
      "\u304b\u304b\u3093\u3058\u304b",
      "3"},
+    // て; か committed by the click into the memo. ibus-mozc's second commit
+    // into the button is no text of the window's and no conversion.
+    {"CommitByAClickOnPreview",
+     "ibus-mozc",
+     {"1, 1, 1  0, 0, 0", "1, 2, 2  1, 1, 1"},
+     {"1", "1"},
+     "\u3066\u304b",
+     "3"},
+    {"CommitByAClickOnPreview",
+     "fcitx5-mozc",
+     {"1, 1, 1  0, 0, 0", "1, 2, 2  1, 1, 1"},
+     {"1", "1"},
+     "\u3066\u304b",
+     "3"},
 };
 
 struct Replayed {
