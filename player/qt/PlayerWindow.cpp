@@ -4,21 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -26,6 +20,7 @@
 
 #include "player/Export.h"
 #include "player/PageMessages.h"
+#include "player/qt/ExportDialog.h"
 #include "player/qt/FrameView.h"
 #include "player/qt/Scrubber.h"
 
@@ -33,7 +28,6 @@ namespace {
 
 constexpr double kSpeeds[] = {0.25, 0.5, 1, 1.5, 2, 4};
 constexpr int kNormalSpeed = 2;
-constexpr int kDefaultExportWidth = 640;
 
 // "1:05.30": minutes, seconds and hundredths.
 QString TimeText(double seconds) {
@@ -356,47 +350,12 @@ void PlayerWindow::ChooseAndOpen() {
   if (!fileName.isEmpty()) OpenPage(fileName);
 }
 
-// One dialog for the file, the width and the pace; the file is chosen with
-// the platform's save dialog behind "Choose…".
 void PlayerWindow::ChooseAndExport() {
   if (!page_) return;
   Pause();
-  QSettings settings;
-  QDialog dialog(this);
-  dialog.setWindowTitle(tr("Export"));
-  auto form = new QFormLayout(&dialog);
-  auto file = new QLineEdit;
-  QFileInfo page(fileName_);
-  QString folder = settings.value(QStringLiteral("exportFolder"), page.absolutePath()).toString();
-  file->setText(QDir(folder).filePath(page.completeBaseName() + QStringLiteral(".gif")));
-  auto choose = new QPushButton(tr("Choose…"));
-  connect(choose, &QPushButton::clicked, &dialog, [&] {
-    QString chosen = QFileDialog::getSaveFileName(&dialog, tr("Export as"), file->text(),
-                                                  tr("GIF (*.gif);;WebP (*.webp)"));
-    if (!chosen.isEmpty()) file->setText(chosen);
-  });
-  auto fileRow = new QHBoxLayout;
-  fileRow->addWidget(file, 1);
-  fileRow->addWidget(choose);
-  form->addRow(tr("File (.gif or .webp):"), fileRow);
-  auto width = new QSpinBox;
-  width->setRange(16, 8192);
-  width->setSuffix(tr(" pixels"));
-  width->setValue(settings.value(QStringLiteral("exportWidth"), kDefaultExportWidth).toInt());
-  form->addRow(tr("Width:"), width);
-  auto rate = new QDoubleSpinBox;
-  rate->setRange(0.1, 1000);
-  rate->setSuffix(tr(" posts a second"));
-  rate->setValue(kDefaultPostsPerSecond * Speed());
-  form->addRow(tr("Pace:"), rate);
-  auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  form->addRow(buttons);
+  ExportDialog dialog(this, fileName_, Speed());
   if (dialog.exec() != QDialog::Accepted) return;
-  settings.setValue(QStringLiteral("exportFolder"), QFileInfo(file->text()).absolutePath());
-  settings.setValue(QStringLiteral("exportWidth"), width->value());
-  ExportTo(file->text(), width->value(), rate->value());
+  ExportTo(dialog.FileName(), dialog.Width(), dialog.PostsPerSecond());
 }
 
 bool PlayerWindow::ExportTo(const QString& fileName, int width, double postsPerSecond) {

@@ -36,6 +36,49 @@
     </message>
 </context>
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>File (.gif or .webp):</source>
+        <translation>ファイル（.gif か .webp）:</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> ピクセル</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>速さ:</translation>
+    </message>
+    <message>
+        <source>Export as</source>
+        <translation>名前を付けて書き出す</translation>
+    </message>
+    <message>
+        <source>GIF (*.gif);;WebP (*.webp)</source>
+        <translation>GIF 画像 (*.gif);;WebP 画像 (*.webp)</translation>
+    </message>
+    <message>
+        <source>%L1 posts a second</source>
+        <translation>%L1 書き込み/秒</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>「%1」はすでにあります。置き換えますか？</translation>
+    </message>
+</context>
+<context>
     <name>GifEncoder</name>
     <message>
         <source>unknown error</source>
@@ -157,42 +200,6 @@
     <message>
         <source>Pages (*.html *.htm);;All files (*)</source>
         <translation>ページ (*.html *.htm);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>書き出し</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>参照…</translation>
-    </message>
-    <message>
-        <source>Export as</source>
-        <translation>名前を付けて書き出す</translation>
-    </message>
-    <message>
-        <source>GIF (*.gif);;WebP (*.webp)</source>
-        <translation>GIF 画像 (*.gif);;WebP 画像 (*.webp)</translation>
-    </message>
-    <message>
-        <source>File (.gif or .webp):</source>
-        <translation>ファイル（.gif か .webp）:</translation>
-    </message>
-    <message>
-        <source> pixels</source>
-        <translation> ピクセル</translation>
-    </message>
-    <message>
-        <source>Width:</source>
-        <translation>幅:</translation>
-    </message>
-    <message>
-        <source> posts a second</source>
-        <translation> 書き込み/秒</translation>
-    </message>
-    <message>
-        <source>Pace:</source>
-        <translation>速さ:</translation>
     </message>
     <message>
         <source>Exporting %1…</source>

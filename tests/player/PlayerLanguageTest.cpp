@@ -46,7 +46,7 @@ struct ExportDialogTexts {
   QStringList labels;
   const char* choose;
   const char* widthSuffix;
-  const char* paceSuffix;
+  const char* rate;  // beside the pace of 1×
   QStringList buttons;  // Qt's own
 };
 
@@ -89,7 +89,7 @@ const Language kLanguages[] = {
       {"ファイル（.gif か .webp）:", "幅:", "速さ:"},
       "参照…",
       " ピクセル",
-      " 書き込み/秒",
+      "30 書き込み/秒",
       {"OK", "キャンセル"}},
      {"「%1」は空のファイルです。再生するものがありません。",
       "「%1」を読み込めません（そのようなファイルやディレクトリはありません）。",
@@ -116,7 +116,7 @@ const Language kLanguages[] = {
       {"File (.gif or .webp):", "Width:", "Pace:"},
       "Choose…",
       " pixels",
-      " posts a second",
+      "30 posts a second",
       {"OK", "Cancel"}},
      {"“%1” is empty: there is nothing to play.", "“%1” cannot be read: No such file or directory.",
       "The page ends early: it was cut off, or the Preview that wrote it stopped. The posts "
@@ -203,7 +203,9 @@ TEST_F(InDesktopLanguage, TheExportDialogSpeaksIt) {
     inspected = true;
     EXPECT_EQ(dialog->windowTitle(), Text(texts.title));
     QStringList labels;
-    for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->objectName() != QStringLiteral("rate")) labels << label->text();
+    }
     EXPECT_EQ(labels, texts.labels);
     QStringList buttons;
     for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
@@ -215,8 +217,10 @@ TEST_F(InDesktopLanguage, TheExportDialogSpeaksIt) {
     }
     ASSERT_NE(choose, nullptr);
     EXPECT_EQ(choose->text(), Text(texts.choose));
-    EXPECT_EQ(dialog->findChild<QSpinBox*>()->suffix(), Text(texts.widthSuffix));
-    EXPECT_EQ(dialog->findChild<QDoubleSpinBox*>()->suffix(), Text(texts.paceSuffix));
+    EXPECT_EQ(dialog->findChild<QSpinBox*>(QStringLiteral("width"))->suffix(),
+              Text(texts.widthSuffix));
+    dialog->findChild<QDoubleSpinBox*>(QStringLiteral("pace"))->setValue(1);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("rate"))->text(), Text(texts.rate));
     dialog->reject();
   });
   probe.start(20);
