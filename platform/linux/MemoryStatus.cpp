@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/linux/MemoryFigures.h"
 
 // A process in a memory cgroup is killed by the kernel when the cgroup's usage
 // reaches its limit, long before the system runs short; every cgroup from the
@@ -31,7 +34,7 @@ std::optional<uint64_t> ValueOf(const std::string& path, const std::string& key)
   uint64_t value = 0;
   while (in >> name >> value) {
     if (name == key) return value;
-    in.ignore(SIZE_MAX, '\n');
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   }
   return std::nullopt;
 }
@@ -62,8 +65,8 @@ bool HasOption(const std::string& options, const std::string& option) {
 
 // The process's cgroup in the unified hierarchy ("0::/path") or in the
 // version 1 hierarchy of the memory controller ("4:memory:/path").
-std::optional<std::string> CgroupPath(bool unified) {
-  std::ifstream in("/proc/self/cgroup");
+std::optional<std::string> CgroupPath(const std::string& cgroupFile, bool unified) {
+  std::ifstream in(cgroupFile);
   for (std::string line; std::getline(in, line);) {
     size_t first = line.find(':');
     size_t second = line.find(':', first + 1);
@@ -80,9 +83,9 @@ std::optional<std::string> CgroupPath(bool unified) {
 // Mount points are read from /proc/self/mountinfo: the root of the mount is
 // field 4, its mount point field 5, and after the "-" come the file system's
 // type, its source and its options.
-std::vector<Hierarchy> MemoryHierarchies() {
+std::vector<Hierarchy> MemoryHierarchies(const MemoryFigureFiles& files) {
   std::vector<Hierarchy> hierarchies;
-  std::ifstream in("/proc/self/mountinfo");
+  std::ifstream in(files.mountinfo);
   for (std::string line; std::getline(in, line);) {
     std::vector<std::string> fields = Fields(line);
     auto dash = std::find(fields.begin(), fields.end(), "-");
@@ -90,7 +93,7 @@ std::vector<Hierarchy> MemoryHierarchies() {
     const std::string& type = dash[1];
     bool unified = type == "cgroup2";
     if (!unified && !(type == "cgroup" && HasOption(dash[3], "memory"))) continue;
-    std::optional<std::string> cgroup = CgroupPath(unified);
+    std::optional<std::string> cgroup = CgroupPath(files.cgroup, unified);
     if (cgroup) hierarchies.push_back({unified, fields[4], fields[3], *cgroup});
   }
   return hierarchies;
@@ -124,11 +127,13 @@ uint64_t LeftInCgroups(const Hierarchy& hierarchy) {
 
 }  // namespace
 
-uint64_t MemoryOffered() {
-  std::optional<uint64_t> availableKiB = ValueOf("/proc/meminfo", "MemAvailable:");
+uint64_t MemoryOfferedBy(const MemoryFigureFiles& files) {
+  std::optional<uint64_t> availableKiB = ValueOf(files.meminfo, "MemAvailable:");
   uint64_t offered = availableKiB ? *availableKiB * 1024 : kUnlimited;
-  for (const Hierarchy& hierarchy : MemoryHierarchies()) {
+  for (const Hierarchy& hierarchy : MemoryHierarchies(files)) {
     offered = std::min(offered, LeftInCgroups(hierarchy));
   }
   return offered;
 }
+
+uint64_t MemoryOffered() { return MemoryOfferedBy(MemoryFigureFiles{}); }
