@@ -35,7 +35,32 @@ uint64_t DigitsOfNumbers(uint64_t first, uint64_t count) {
   return digits;
 }
 
+uint64_t SaturatingSum(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+
+uint64_t SaturatingProduct(uint64_t a, uint64_t b) {
+  return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
+}
+
 }  // namespace
+
+// A conversion shows a frame for each character of its reading and two for
+// its result, every other entry one; the text grows at most by every reading
+// and result and by a line break an entry; and a line holds at least one byte
+// of that text or of its break. Every post is taken as large as the largest.
+uint64_t PageBytesBound(const WorkList& readings, const WorkList& results, int32_t entries,
+                        const WorkList& preview, int32_t loop, int32_t lines) {
+  uint64_t bytes = kOpening.bytes + kClosing.bytes;
+  if (loop <= 0 || entries <= 0) return bytes;
+  auto count = static_cast<uint64_t>(entries);
+  uint64_t frames = 2 * count + readings.Text().size() / 2;
+  uint64_t text =
+      preview.Text().size() + readings.Text().size() + results.Text().size() + 3 * count;
+  uint64_t rows = std::max<uint64_t>(text + 1, static_cast<uint64_t>(std::max(lines, 0)));
+  constexpr uint64_t kNumberDigits = 20;
+  uint64_t post = kPostBytes + kNumberDigits + SaturatingProduct(rows, kBodyLineBytes) + text;
+  uint64_t posts = SaturatingProduct(frames, static_cast<uint64_t>(loop));
+  return SaturatingSum(bytes, SaturatingProduct(posts, post));
+}
 
 PageSize MeasurePage(const WorkList& codes, const WorkList& readings, const WorkList& results,
                      int32_t entries, const WorkList& preview, int32_t loop, int32_t lines,
@@ -81,14 +106,19 @@ PageSize MeasurePage(const WorkList& codes, const WorkList& readings, const Work
 // than the system offers: a page that would is refused before a line of it
 // is written, so that the next Preview, with saner numbers, has all the room.
 // With a Lines that is no number the Preview stops at its first post.
+// A page whose bound already fits is not measured: the measure replays the
+// whole log, which costs a small Preview nearly as much as writing it.
 bool TForm1::PageFits(int32_t entries) const {
   std::optional<int32_t> lines = ParseInteger(Edit_Lines.Text());
   if (!lines) return true;
   uint64_t documentRoom = kDocumentByteLimit - Memo_Html.Text().size();
-  uint64_t memoryRoom = MemoryOffered();
-  PageSize page = MeasurePage(Memo_Code, Memo_Type, Memo_Letters, entries, Memo_Preview, LoopCount,
-                              *lines, std::min(documentRoom, memoryRoom));
   // Nothing reads the document by lines, so it never builds a line index: its
   // bytes are all the memory it takes.
-  return page.bytes <= std::min(documentRoom, memoryRoom);
+  uint64_t room = std::min(documentRoom, MemoryOffered());
+  if (PageBytesBound(Memo_Type, Memo_Letters, entries, Memo_Preview, LoopCount, *lines) <= room) {
+    return true;
+  }
+  PageSize page = MeasurePage(Memo_Code, Memo_Type, Memo_Letters, entries, Memo_Preview, LoopCount,
+                              *lines, room);
+  return page.bytes <= room;
 }

@@ -20,3 +20,8 @@ struct PageSize {
 PageSize MeasurePage(const WorkList& codes, const WorkList& readings, const WorkList& results,
                      int32_t entries, const WorkList& preview, int32_t loop, int32_t lines,
                      uint64_t most);
+
+// At least the bytes that MeasurePage counts for the same log, from the sizes
+// of its columns alone, without replaying it.
+uint64_t PageBytesBound(const WorkList& readings, const WorkList& results, int32_t entries,
+                        const WorkList& preview, int32_t loop, int32_t lines);

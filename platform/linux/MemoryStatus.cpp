@@ -1,8 +1,13 @@
 #include "platform/MemoryStatus.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,16 +25,72 @@ namespace {
 
 constexpr uint64_t kUnlimited = UINT64_MAX;
 
-std::optional<uint64_t> NumberIn(const std::string& path) {
-  std::ifstream in(path);
+// Reads the system's figure files whole. Kept open, a file of the kernel's
+// gives its figures afresh to every read from its start at a fraction of the
+// cost of opening it again, which a small Preview would feel.
+class FigureReader {
+ public:
+  explicit FigureReader(bool keepOpen) : keepOpen_(keepOpen) {}
+  FigureReader(const FigureReader&) = delete;
+  FigureReader& operator=(const FigureReader&) = delete;
+  ~FigureReader() {
+    for (const auto& [path, fd] : open_) close(fd);
+  }
+
+  std::optional<std::string> Read(const std::string& path) {
+    auto kept = open_.find(path);
+    if (kept != open_.end()) {
+      if (std::optional<std::string> text = ReadFrom(kept->second)) return text;
+      // Its cgroup is gone, or the file changed: open it by its name again.
+      close(kept->second);
+      open_.erase(kept);
+    }
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> text = ReadFrom(fd);
+    // A process moved from cgroup to cgroup leaves files behind; a few stay.
+    if (keepOpen_ && text && open_.size() < kMostKept) {
+      open_.emplace(path, fd);
+    } else {
+      close(fd);
+    }
+    return text;
+  }
+
+ private:
+  static constexpr size_t kMostKept = 32;
+
+  static std::optional<std::string> ReadFrom(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+      ssize_t got = pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return std::nullopt;
+      if (got == 0) return text;
+      text.append(buffer, static_cast<size_t>(got));
+    }
+  }
+
+  bool keepOpen_;
+  std::map<std::string, int> open_;
+};
+
+std::optional<uint64_t> NumberIn(FigureReader& reader, const std::string& path) {
+  std::optional<std::string> text = reader.Read(path);
+  if (!text) return std::nullopt;
+  std::istringstream in(*text);
   uint64_t value = 0;
   if (in >> value) return value;
   return std::nullopt;
 }
 
 // The value of key in a file of "key value" lines (/proc/meminfo, memory.stat).
-std::optional<uint64_t> ValueOf(const std::string& path, const std::string& key) {
-  std::ifstream in(path);
+std::optional<uint64_t> ValueOf(FigureReader& reader, const std::string& path,
+                                const std::string& key) {
+  std::optional<std::string> text = reader.Read(path);
+  if (!text) return std::nullopt;
+  std::istringstream in(*text);
   std::string name;
   uint64_t value = 0;
   while (in >> name >> value) {
@@ -39,12 +100,17 @@ std::optional<uint64_t> ValueOf(const std::string& path, const std::string& key)
   return std::nullopt;
 }
 
-// One hierarchy that the memory controller is in: where it is mounted, the
-// part of it that the mount shows, and the process's cgroup in it.
-struct Hierarchy {
+// A mount of a hierarchy that the memory controller is in: where it is
+// mounted and the part of the hierarchy that the mount shows.
+struct Mount {
   bool unified;
-  std::string mountPoint;
-  std::string mountRoot;
+  std::string point;
+  std::string root;
+};
+
+// One such hierarchy with the process's cgroup in it.
+struct Hierarchy {
+  Mount mount;
   std::string cgroup;
 };
 
@@ -63,29 +129,12 @@ bool HasOption(const std::string& options, const std::string& option) {
   return false;
 }
 
-// The process's cgroup in the unified hierarchy ("0::/path") or in the
-// version 1 hierarchy of the memory controller ("4:memory:/path").
-std::optional<std::string> CgroupPath(const std::string& cgroupFile, bool unified) {
-  std::ifstream in(cgroupFile);
-  for (std::string line; std::getline(in, line);) {
-    size_t first = line.find(':');
-    size_t second = line.find(':', first + 1);
-    if (first == std::string::npos || second == std::string::npos) continue;
-    std::string controllers = line.substr(first + 1, second - first - 1);
-    if (unified ? line.compare(0, first, "0") == 0 && controllers.empty()
-                : HasOption(controllers, "memory")) {
-      return line.substr(second + 1);
-    }
-  }
-  return std::nullopt;
-}
-
 // Mount points are read from /proc/self/mountinfo: the root of the mount is
 // field 4, its mount point field 5, and after the "-" come the file system's
 // type, its source and its options.
-std::vector<Hierarchy> MemoryHierarchies(const MemoryFigureFiles& files) {
-  std::vector<Hierarchy> hierarchies;
-  std::ifstream in(files.mountinfo);
+std::vector<Mount> MemoryMounts(const std::string& mountinfo) {
+  std::vector<Mount> mounts;
+  std::ifstream in(mountinfo);
   for (std::string line; std::getline(in, line);) {
     std::vector<std::string> fields = Fields(line);
     auto dash = std::find(fields.begin(), fields.end(), "-");
@@ -93,47 +142,93 @@ std::vector<Hierarchy> MemoryHierarchies(const MemoryFigureFiles& files) {
     const std::string& type = dash[1];
     bool unified = type == "cgroup2";
     if (!unified && !(type == "cgroup" && HasOption(dash[3], "memory"))) continue;
-    std::optional<std::string> cgroup = CgroupPath(files.cgroup, unified);
-    if (cgroup) hierarchies.push_back({unified, fields[4], fields[3], *cgroup});
+    mounts.push_back({unified, fields[4], fields[3]});
+  }
+  return mounts;
+}
+
+// The process's cgroups, read from one pass over /proc/self/cgroup: the one
+// in the unified hierarchy ("0::/path") and the one in the version 1
+// hierarchy of the memory controller ("4:memory:/path").
+std::vector<Hierarchy> Hierarchies(const std::vector<Mount>& mounts, FigureReader& reader,
+                                   const std::string& cgroupFile) {
+  std::optional<std::string> unified, memory;
+  std::istringstream in(reader.Read(cgroupFile).value_or(""));
+  for (std::string line; std::getline(in, line);) {
+    size_t first = line.find(':');
+    size_t second = line.find(':', first + 1);
+    if (first == std::string::npos || second == std::string::npos) continue;
+    std::string controllers = line.substr(first + 1, second - first - 1);
+    if (line.compare(0, first, "0") == 0 && controllers.empty()) unified = line.substr(second + 1);
+    if (HasOption(controllers, "memory")) memory = line.substr(second + 1);
+  }
+  std::vector<Hierarchy> hierarchies;
+  for (const Mount& mount : mounts) {
+    const std::optional<std::string>& cgroup = mount.unified ? unified : memory;
+    if (cgroup) hierarchies.push_back({mount, *cgroup});
   }
   return hierarchies;
 }
 
-// The least that any cgroup from the process's own up to the mount point
-// leaves; a cgroup without a limit ("max", or no such file where the unified
-// hierarchy lacks the memory controller) leaves all.
-uint64_t LeftInCgroups(const Hierarchy& hierarchy) {
-  const std::string& root = hierarchy.mountRoot == "/" ? "" : hierarchy.mountRoot;
+// The least of least and of what any cgroup from the process's own up to the
+// mount point leaves; a cgroup without a limit ("max", or no such file where
+// the unified hierarchy lacks the memory controller) leaves all. A limit
+// that the usage leaves above least needs no memory.stat, whose making costs
+// the kernel most.
+uint64_t LeftInCgroups(FigureReader& reader, const Hierarchy& hierarchy, uint64_t least) {
+  const Mount& mount = hierarchy.mount;
+  const std::string& root = mount.root == "/" ? "" : mount.root;
   // A cgroup outside what the mount shows cannot be read.
-  if (hierarchy.cgroup.compare(0, root.size(), root) != 0) return kUnlimited;
-  std::string folder = hierarchy.mountPoint + hierarchy.cgroup.substr(root.size());
-  uint64_t left = kUnlimited;
+  if (hierarchy.cgroup.compare(0, root.size(), root) != 0) return least;
+  std::string folder = mount.point + hierarchy.cgroup.substr(root.size());
+  // The root cgroup, "/", is the mount point itself.
+  if (folder.size() > mount.point.size() && folder.back() == '/') folder.pop_back();
+  uint64_t left = least;
   for (;;) {
     std::optional<uint64_t> limit =
-        NumberIn(folder + (hierarchy.unified ? "/memory.max" : "/memory.limit_in_bytes"));
-    std::optional<uint64_t> usage =
-        NumberIn(folder + (hierarchy.unified ? "/memory.current" : "/memory.usage_in_bytes"));
-    if (limit && usage) {
-      uint64_t reclaimable = ValueOf(folder + "/memory.stat",
-                                     hierarchy.unified ? "inactive_file" : "total_inactive_file")
+        NumberIn(reader, folder + (mount.unified ? "/memory.max" : "/memory.limit_in_bytes"));
+    std::optional<uint64_t> usage;
+    if (limit) {
+      usage =
+          NumberIn(reader, folder + (mount.unified ? "/memory.current" : "/memory.usage_in_bytes"));
+    }
+    if (usage && *limit - std::min(*limit, *usage) < left) {
+      uint64_t reclaimable = ValueOf(reader, folder + "/memory.stat",
+                                     mount.unified ? "inactive_file" : "total_inactive_file")
                                  .value_or(0);
       uint64_t used = *usage - std::min(*usage, reclaimable);
       left = std::min(left, *limit - std::min(*limit, used));
     }
-    if (folder.size() <= hierarchy.mountPoint.size()) return left;
-    folder.resize(std::max(folder.rfind('/'), hierarchy.mountPoint.size()));
+    if (folder.size() <= mount.point.size()) return left;
+    folder.resize(std::max(folder.rfind('/'), mount.point.size()));
   }
+}
+
+// The least of what the system has available and what the cgroups leave.
+uint64_t Offered(FigureReader& reader, const std::string& meminfo,
+                 const std::vector<Hierarchy>& hierarchies) {
+  std::optional<uint64_t> availableKiB = ValueOf(reader, meminfo, "MemAvailable:");
+  uint64_t offered = availableKiB ? *availableKiB * 1024 : kUnlimited;
+  for (const Hierarchy& hierarchy : hierarchies)
+    offered = LeftInCgroups(reader, hierarchy, offered);
+  return offered;
 }
 
 }  // namespace
 
 uint64_t MemoryOfferedBy(const MemoryFigureFiles& files) {
-  std::optional<uint64_t> availableKiB = ValueOf(files.meminfo, "MemAvailable:");
-  uint64_t offered = availableKiB ? *availableKiB * 1024 : kUnlimited;
-  for (const Hierarchy& hierarchy : MemoryHierarchies(files)) {
-    offered = std::min(offered, LeftInCgroups(hierarchy));
-  }
-  return offered;
+  FigureReader reader(false);
+  std::vector<Hierarchy> hierarchies =
+      Hierarchies(MemoryMounts(files.mountinfo), reader, files.cgroup);
+  return Offered(reader, files.meminfo, hierarchies);
 }
 
-uint64_t MemoryOffered() { return MemoryOfferedBy(MemoryFigureFiles{}); }
+// Where the hierarchies are mounted is read once, for it costs the most to
+// read and does not change under a running program; which cgroups the
+// process is in is read every time, for a process can be moved.
+uint64_t MemoryOffered() {
+  static const MemoryFigureFiles files;
+  static const std::vector<Mount> mounts = MemoryMounts(files.mountinfo);
+  static FigureReader reader(true);
+  return Offered(reader, files.meminfo, Hierarchies(mounts, reader, files.cgroup));
+}

@@ -26,9 +26,7 @@ class MemoryOffered : public testing::Test {
   }
   void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + folder_ + "'").c_str()), 0); }
 
-  void Write(const std::string& path, const std::string& text) {
-    std::ofstream(path) << text;
-  }
+  void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
   // The process in cgroup /app of a unified hierarchy mounted at folder_/cg.
   std::string InCgroup() {
     std::string mount = folder_ + "/cg";
@@ -36,8 +34,10 @@ class MemoryOffered : public testing::Test {
     EXPECT_EQ(mkdir(mount.c_str(), 0700), 0);
     EXPECT_EQ(mkdir(cgroup.c_str(), 0700), 0);
     Write(files_.cgroup, "0::/app\n");
-    Write(files_.mountinfo, "24 1 0:22 / /proc rw - proc proc rw\n"
-                            "30 24 0:26 / " + mount + " rw,nosuid - cgroup2 cgroup2 rw\n");
+    Write(files_.mountinfo,
+          "24 1 0:22 / /proc rw - proc proc rw\n"
+          "30 24 0:26 / " +
+              mount + " rw,nosuid - cgroup2 cgroup2 rw\n");
     return cgroup;
   }
 

@@ -122,7 +122,8 @@ TEST_F(Writer, PageBeyondTheSizeLimitIsRefusedBeforeAnythingChanges) {
   }
 }
 
-// Preview's precheck counts exactly what the writer then writes, over
+// Preview's precheck counts exactly what the writer then writes, and its
+// cheap bound no less, over
 // generated logs: every kind of entry, readings of odd length, results with
 // character references, line feeds and carriage returns, and one Preview
 // after another on the preview text the last one left; at last a code that
@@ -147,6 +148,11 @@ TEST_F(Writer, MeasuredPageIsTheWrittenPage) {
     PageSize measured =
         MeasurePage(form().Memo_Code, form().Memo_Type, form().Memo_Letters,
                     form().Memo_Code.Count(), form().Memo_Preview, loop, lines, UINT64_MAX);
+    // The bound that lets a small page skip the measure holds it.
+    EXPECT_GE(PageBytesBound(form().Memo_Type, form().Memo_Letters, form().Memo_Code.Count(),
+                             form().Memo_Preview, loop, lines),
+              measured.bytes)
+        << "Preview " << preview;
     size_t bytes = Document().size();
     int32_t count = form().Memo_Html.Count();
     EXPECT_EQ(Preview().size(), preview < 35 ? 0u : 1u);
