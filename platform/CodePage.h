@@ -11,6 +11,11 @@
 // Both directions follow Windows' own table of CP932 on every system.
 
 std::string Cp932FromUtf16(std::u16string_view text);
+// A reading as the replay types it, two bytes a character, so never with a
+// reference: the hiragana ゔ, ゕ and ゖ, which CP932 has only as katakana,
+// become ヴ, ヵ and ヶ, and any other character it lacks becomes the geta
+// mark 〓 (a surrogate pair one 〓).
+std::string Cp932ReadingFromUtf16(std::u16string_view reading);
 std::u16string Utf16FromCp932(std::string_view bytes);
 
 std::string Cp932FromUtf8(std::string_view text);

@@ -99,10 +99,11 @@ Table& TheTable() {
   return *table;
 }
 
-}  // namespace
-
+// Each character that CP932 lacks is written by missing(code point, out, used,
+// the room the rest of the text needs), which makes room for what it writes.
 // The output is sized for two bytes a character and grows only for references.
-std::string Cp932FromUtf16(std::u16string_view text) {
+template <typename Missing>
+std::string Encode(std::u16string_view text, Missing missing) {
   EncodingTable& table = TheTable<EncodingTable>();
   std::string out(text.size() * 2, '\0');
   size_t used = 0;
@@ -118,15 +119,42 @@ std::string Cp932FromUtf16(std::u16string_view text) {
     if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       codePoint = 0x10000 + ((unit - 0xD800u) << 10) + (text[++i] - 0xDC00u);
     }
-    char reference[16];
-    size_t length = CharacterReference(codePoint, reference);
-    size_t needed = used + length + 2 * (text.size() - i - 1);
-    if (needed > out.size()) out.resize(std::max(needed, out.size() * 2));
-    std::memcpy(&out[used], reference, length);
-    used += length;
+    missing(codePoint, out, used, 2 * (text.size() - i - 1));
   }
   out.resize(used);
   return out;
+}
+
+// The katakana that stands for a hiragana letter CP932 lacks.
+char16_t KatakanaInCp932(char16_t c) {
+  switch (c) {
+    case u'\u3094': return u'\u30F4';  // ゔ => ヴ
+    case u'\u3095': return u'\u30F5';  // ゕ => ヵ
+    case u'\u3096': return u'\u30F6';  // ゖ => ヶ
+    default: return c;
+  }
+}
+
+}  // namespace
+
+std::string Cp932FromUtf16(std::u16string_view text) {
+  return Encode(text, [](uint32_t codePoint, std::string& out, size_t& used, size_t rest) {
+    char reference[16];
+    size_t length = CharacterReference(codePoint, reference);
+    size_t needed = used + length + rest;
+    if (needed > out.size()) out.resize(std::max(needed, out.size() * 2));
+    std::memcpy(&out[used], reference, length);
+    used += length;
+  });
+}
+
+std::string Cp932ReadingFromUtf16(std::u16string_view reading) {
+  std::u16string kana(reading);
+  for (char16_t& c : kana) c = KatakanaInCp932(c);
+  return Encode(kana, [](uint32_t, std::string& out, size_t& used, size_t) {
+    out[used++] = '\x81';  // 〓, in the room of the character it stands for
+    out[used++] = '\xAC';
+  });
 }
 
 // A lead byte takes the byte after it when that can be a trail byte: a pair

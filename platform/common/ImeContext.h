@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Imm.h"
 
@@ -12,3 +13,12 @@ struct ImeContext {
 };
 
 ImeContext& ApplicationImeContext();
+
+// Serves one commit to the queries of Imm.h while it lives.
+class ServedCommit {
+ public:
+  ServedCommit(std::u16string_view reading, std::u16string_view result);
+  ~ServedCommit();
+  ServedCommit(const ServedCommit&) = delete;
+  ServedCommit& operator=(const ServedCommit&) = delete;
+};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/CodePage.h"
 #include "platform/common/ImeContext.h"
 
 // The core asks on its form's window; the commit it asks about may have been
@@ -11,6 +12,13 @@ ImeContext& ApplicationImeContext() {
   static ImeContext context;
   return context;
 }
+
+ServedCommit::ServedCommit(std::u16string_view reading, std::u16string_view result) {
+  ApplicationImeContext() = {Cp932ReadingFromUtf16(reading), Cp932FromUtf16(result)};
+}
+
+// The queries answer for the commit being handled, and for nothing after it.
+ServedCommit::~ServedCommit() { ApplicationImeContext() = {}; }
 
 HIMC ImmGetContext(HWND) { return &ApplicationImeContext(); }
 

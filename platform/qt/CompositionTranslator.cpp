@@ -4,11 +4,9 @@
 #include <QTextFormat>
 #include <string_view>
 
-namespace {
+#include "platform/qt/QtText.h"
 
-std::u16string_view Utf16(QStringView text) {
-  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
-}
+namespace {
 
 bool IsRomajiLetter(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
@@ -46,7 +44,7 @@ std::optional<CommittedConversion> CompositionTranslator::Translate(
   const QString& commit = event.commitString();
   const QString& preedit = event.preeditString();
   if (commit.isEmpty()) {
-    rebuilder_.Show(Utf16(preedit), IsConverting(event));
+    rebuilder_.Show(Utf16Of(preedit), IsConverting(event));
     shown_ = preedit;
     return std::nullopt;
   }
@@ -57,10 +55,10 @@ std::optional<CommittedConversion> CompositionTranslator::Translate(
   QString rest;
   if (shown_.size() > commit.size() && shown_.startsWith(commit)) rest = shown_.mid(commit.size());
   CommittedConversion committed{
-      QString::fromStdU16String(rebuilder_.Commit(Utf16(commit), Utf16(rest))), commit};
+      QString::fromStdU16String(rebuilder_.Commit(Utf16Of(commit), Utf16Of(rest))), commit};
   shown_ = rest;
   if (!preedit.isEmpty()) {
-    rebuilder_.Show(Utf16(preedit), IsConverting(event));
+    rebuilder_.Show(Utf16Of(preedit), IsConverting(event));
     shown_ = preedit;
   }
   return committed;

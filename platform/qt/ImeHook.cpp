@@ -24,13 +24,9 @@ bool ImeHook::eventFilter(QObject* receiver, QEvent* event) {
   auto* inputMethodEvent = static_cast<QInputMethodEvent*>(event);
   auto committed = translator_.Translate(*inputMethodEvent);
   if (!committed || !Application->OnMessage) return false;
-  ImeContext& context = ApplicationImeContext();
-  context.reading = Cp932FromQString(committed->reading);
-  context.result = Cp932FromQString(committed->result);
+  ServedCommit served(Utf16Of(committed->reading), Utf16Of(committed->result));
   TMsg msg{widget->window(), WM_IME_COMPOSITION, 0, 0};
   bool handled = false;
   Application->Guard([&] { Application->OnMessage(msg, handled); });
-  // The queries answer for the commit being handled, and for nothing after it.
-  context = ImeContext{};
   return false;
 }

@@ -53,13 +53,7 @@ std::u16string CompositionString(HIMC context, DWORD index) {
 bool RunCommitHook(HWND window, WPARAM wParam, LPARAM lParam, std::u16string_view reading,
                    std::u16string_view result) {
   if (!Application->OnMessage) return false;
-  struct Served {
-    Served(std::u16string_view reading, std::u16string_view result) {
-      ApplicationImeContext() = {Cp932FromUtf16(reading), Cp932FromUtf16(result)};
-    }
-    // The queries answer for the commit being handled, and for nothing after it.
-    ~Served() { ApplicationImeContext() = {}; }
-  } served(reading, result);
+  ServedCommit served(reading, result);
   TMsg msg{window, WM_IME_COMPOSITION, wParam, lParam};
   bool handled = false;
   Application->OnMessage(msg, handled);

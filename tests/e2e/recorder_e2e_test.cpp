@@ -532,4 +532,21 @@ TEST_F(RecorderWithInputMethod, RecordsNoCommitIntoAPushButton) {
   ExpectPageShows({te + ka});
 }
 
+// mozc composes ゔ (U+3094), a hiragana that CP932 has only as the katakana
+// ヴ: its reading is ヴ, one character, which the hiragana step leaves; the
+// memo and the page hold the result as its reference, 8 bytes. anthy composes
+// ヴ (U+30F4) itself.
+TEST_F(RecorderWithInputMethod, RecordsAKanaThatCp932LacksAsItsKatakana) {
+  const char* inputMethod = std::getenv("IME_SESSION_IM");
+  bool anthy = inputMethod != nullptr && std::string(inputMethod) == "ibus-anthy";
+  ASSERT_NO_FATAL_FAILURE(Type({"v", "u", "Return"}));
+  const std::string katakanaVu = "\x83\x94";  // ヴ
+  const std::string vu = anthy ? katakanaVu : "&#x3094;";
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(vu));
+  Log log;
+  AddConversion(log, katakanaVu, vu);
+  ExpectLogAndCaption(log, anthy ? "1, 1, 1  0, 0, 0" : "1, 4, 4  0, 0, 0");
+  ExpectSavedPageShowsTheMemo();
+}
+
 }  // namespace

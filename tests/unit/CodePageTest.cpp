@@ -67,6 +67,31 @@ TEST(Cp932Encoding, LongRunsOfReferences) {
   EXPECT_EQ(Cp932FromUtf16(text), bytes);
 }
 
+class Cp932Reading : public testing::TestWithParam<EncodingCase> {};
+
+// The replay types a reading two bytes a frame: every character is two bytes.
+TEST_P(Cp932Reading, HoldsNoReference) {
+  EXPECT_EQ(Cp932ReadingFromUtf16(GetParam().text), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, Cp932Reading,
+    testing::Values(EncodingCase{"KanaAsAnyText", u"かんじ", "\x82\xA9\x82\xF1\x82\xB6"},
+                    EncodingCase{"HalfWidthKatakanaStays", u"ｶﾞｯｺｳ", "\xB6\xDE\xAF\xBA\xB3"},
+                    // ゔ ゕ ゖ as ヴ ヵ ヶ; their katakana are CP932's own.
+                    EncodingCase{"HiraganaCp932HasOnlyAsKatakana", u"ゔぁゕゖ",
+                                 "\x83\x94\x82\x9F\x83\x95\x83\x96"},
+                    EncodingCase{"KatakanaStay", u"ヴヵヶ", "\x83\x94\x83\x95\x83\x96"},
+                    EncodingCase{"OtherCharactersAsGeta", u"剝é😀か",
+                                 "\x81\xAC\x81\xAC\x81\xAC\x82\xA9"},
+                    EncodingCase{"LoneSurrogateAsGeta",
+                                 u"a\xDC00"
+                                 u"b",
+                                 "a\x81\xAC"
+                                 "b"},
+                    EncodingCase{"JisFormsMapLikeWindowsForms", u"〜", "\x81\x60"}),
+    [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
+
 struct DecodingCase {
   const char* name;
   std::string bytes;

@@ -24,6 +24,8 @@
 // - A click on Preview while か is composed: ibus-mozc commits it into the
 //   memo, and then into the push button, which has taken the focus;
 //   fcitx5-mozc commits it into the memo alone, the focus on the button.
+// - v u: both mozcs compose ゔ (U+3094), which CP932 has only as katakana;
+//   in the memo it stands as its character reference, 8 bytes.
 // - fcitx5-mozc and ibus-anthy gave the same reports as ibus-mozc in the
 //   first two sessions, their formats and anthy's ASCII pending letters
 //   aside; the ibus sessions begin with an empty event as the memo gets the
@@ -562,6 +564,51 @@ inline const std::vector<WindowSession> kWindowSessions = {
          // click Button_Preview
          {"Memo_Input", "Button_Preview", nullptr, {u"", u"か", {}}, -1, {{0, 2, 3}}},
          {"Button_Preview", "Button_Preview", nullptr, {u"", u"", {}}, 0, {}},
+     }},
+    {"KanaThatCp932Lacks",
+     "ibus-mozc",
+     "v u Return",
+     {
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+         // v
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｖ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // u
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ゔ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"ゔ", {}}, -1, {{0, 1, 2}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 2, 2}}},
+     }},
+    {"KanaThatCp932Lacks",
+     "fcitx5-mozc",
+     "v u Return",
+     {
+         // v
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｖ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // u
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ゔ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"ゔ", {}}, -1, {{0, 1, 2}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 2, 2}}},
      }},
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "recorder/LogCodes.h"
 #include "tests/support/FormFixture.h"
 #include "tests/window/RecordedFormat.h"
@@ -29,6 +30,8 @@ struct Outcome {
   std::vector<std::string> codes;
   const char* memo;
   const char* loop;
+  // The log's readings, where the session is about them.
+  std::vector<const char*> readings = {};
 };
 
 const std::vector<Outcome> kOutcomes = {
@@ -88,6 +91,9 @@ const std::vector<Outcome> kOutcomes = {
      {"1", "1"},
      "\u3066\u304b",
      "3"},
+    // ゔ in the memo is its reference, 4 characters; its reading is ヴ, one.
+    {"KanaThatCp932Lacks", "ibus-mozc", {"1, 4, 4  0, 0, 0"}, {"1"}, "\u3094", "3", {"\u30f4"}},
+    {"KanaThatCp932Lacks", "fcitx5-mozc", {"1, 4, 4  0, 0, 0"}, {"1"}, "\u3094", "3", {"\u30f4"}},
 };
 
 struct Replayed {
@@ -162,6 +168,13 @@ TEST_P(RecordedWindow, RecordsTheMemosRealChanges) {
   std::vector<std::string> codes;
   for (int32_t k = 0; k < form().Memo_Code.Count(); ++k) codes.push_back(form().Memo_Code.Get(k));
   EXPECT_EQ(codes, outcome.codes);
+  if (!outcome.readings.empty()) {
+    std::vector<std::string> readings;
+    for (int32_t k = 0; k < form().Memo_Type.Count(); ++k) {
+      readings.push_back(Utf8FromCp932(form().Memo_Type.Get(k)));
+    }
+    EXPECT_EQ(readings, std::vector<std::string>(outcome.readings.begin(), outcome.readings.end()));
+  }
   EXPECT_EQ(memo()->toPlainText(), QString::fromUtf8(outcome.memo));
   QString loop = Find<QLineEdit>("Edit_pitch")->text();
   if (outcome.loop != nullptr) {
