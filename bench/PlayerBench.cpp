@@ -6,8 +6,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -124,18 +122,15 @@ void MeasureExport(const std::string& page, const std::string& out, ExportResult
   if (index.frames.size() < kExportFrames) throw std::runtime_error("the page is too short");
   index.frames.resize(kExportFrames);
   index.ticks = index.frames.back().firstTick + index.frames.back().posts;
-  QPalette palette = QGuiApplication::palette();
-  FrameRenderer renderer(index, palette.color(QPalette::Base), palette.color(QPalette::Text));
+  PageLayout layout(opened.Bytes(), index);
+  FrameRenderer renderer(index, ColoursOf(Theme::kLight));
   QSize size = renderer.SizeForWidth(kExportWidth);
   std::vector<double> times;
   for (int run = 0; run < 3; ++run) {
     times.push_back(bench::TimeOnce([&] {
       ExportAnimation(
-          out, index, size.width(), size.height(),
-          [&](size_t frame) {
-            return renderer.Render(TextOfFrame(opened.Bytes(), index.frames[frame]), size);
-          },
-          kDefaultPostsPerSecond);
+          out, layout, size.width(), size.height(),
+          [&](const FrameLayout& frame) { return renderer.Render(frame, size); }, ExportOptions());
     }));
   }
   result.frames = static_cast<double>(kExportFrames);

@@ -1,36 +1,48 @@
 #include "player/Export.h"
 
+#include <optional>
+
 #include "platform/CodePage.h"
 #include "platform/FileStream.h"
 #include "platform/SysUtils.h"
 #include "player/Words.h"
 
-std::string EncodeAnimation(const PageIndex& index, const RenderFrame& render,
-                            AnimationEncoder& encoder, double postsPerSecond,
+std::string EncodeAnimation(const PageLayout& layout, const RenderFrame& render,
+                            AnimationEncoder& encoder, double postsPerSecond, double holdSeconds,
                             const ExportProgress& progress) {
+  const PageIndex& index = layout.Index();
   if (index.frames.empty())
     throw ExportError(Words("Export", "The page holds no frames to export."));
   auto seconds = [postsPerSecond](uint64_t tick) {
     return static_cast<double>(tick) / postsPerSecond;
   };
-  ShadedImage shown = render(0);
+  std::optional<Picture> shown;
   uint64_t shownSince = 0;
-  for (size_t i = 1; i <= index.frames.size(); ++i) {
-    if (progress && !progress(i)) throw ExportCancelled();
-    if (i == index.frames.size()) break;
-    ShadedImage picture = render(i);
-    if (picture.shades == shown.shades) continue;
-    uint64_t tick = index.frames[i].firstTick;
-    encoder.Add(shown, seconds(shownSince), seconds(tick));
+  auto show = [&](Picture picture, uint64_t tick) {
+    if (shown && picture.pixels == shown->pixels) return;
+    if (shown) encoder.Add(*shown, seconds(shownSince), seconds(tick));
     shown = std::move(picture);
     shownSince = tick;
+  };
+  for (size_t i = 0; i < index.frames.size(); ++i) {
+    const Frame& frame = index.frames[i];
+    FrameLayout laidOut = layout.LayOut(i);
+    show(render(laidOut), frame.firstTick);
+    if (laidOut.composingPosts > 0 && laidOut.composingPosts < frame.posts) {
+      laidOut.composition.clear();
+      show(render(laidOut), frame.firstTick + laidOut.composingPosts);
+    }
+    if (progress && !progress(i + 1)) throw ExportCancelled();
   }
-  encoder.Add(shown, seconds(shownSince), seconds(index.ticks));
+  double start = seconds(shownSince);
+  encoder.Add(*shown, start,
+              start + HeldSeconds(index.ticks - shownSince, postsPerSecond,
+                                  holdSeconds));
   return encoder.Finish();
 }
 
-void ExportAnimation(const std::string& fileName, const PageIndex& index, int width, int height,
-                     const RenderFrame& render, double postsPerSecond,
+void ExportAnimation(const std::string& fileName, const PageLayout& layout, int width, int height,
+                     const RenderFrame& render, const ExportOptions& options,
                      const ExportProgress& progress) {
   std::unique_ptr<AnimationEncoder> encoder = EncoderForFileName(fileName, width, height);
   if (!encoder) {
@@ -40,7 +52,8 @@ void ExportAnimation(const std::string& fileName, const PageIndex& index, int wi
   }
   std::string bytes;
   try {
-    bytes = EncodeAnimation(index, render, *encoder, postsPerSecond, progress);
+    bytes = EncodeAnimation(layout, render, *encoder, options.postsPerSecond, options.holdSeconds,
+                            progress);
   } catch (const std::runtime_error& failure) {
     throw ExportError(failure.what());
   }

@@ -1,5 +1,6 @@
 #include "player/FrameText.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/CodePage.h"
@@ -131,6 +132,13 @@ std::u32string Collapse(std::u32string_view text) {
 
 std::u32string ShownLine(std::string_view bytes) {
   return Collapse(ResolveReferences(CodePointsOf(Utf16FromCp932(bytes))));
+}
+
+std::u32string TypedLine(std::string_view bytes) {
+  std::u32string text = ResolveReferences(CodePointsOf(Utf16FromCp932(bytes)));
+  std::replace_if(
+      text.begin(), text.end(), [](char32_t c) { return c < 0x20 || c == 0x7F; }, U' ');
+  return text;
 }
 
 FrameText TextOfFrame(std::string_view page, const Frame& frame) {

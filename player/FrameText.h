@@ -18,5 +18,9 @@ FrameText TextOfFrame(std::string_view page, const Frame& frame);
 // "&#x6F22;" => 漢, "&amp;" => &, "a \n b" => "a b", trailing blanks dropped.
 std::u32string ShownLine(std::string_view bytes);
 
+// One line as it was typed, from its CP932 bytes: character references
+// resolved, every blank kept, a control character (a tab, a line feed) a blank.
+std::u32string TypedLine(std::string_view bytes);
+
 // The half-width cells a character takes: 2 for the wide ones (漢, か, 　).
 size_t CellsOf(char32_t character);

@@ -1,13 +1,18 @@
 #include <gif_lib.h>
+#include <libimagequant.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "player/AnimationEncoder.h"
 #include "player/Words.h"
 
 namespace {
+
+constexpr size_t kMostColours = 256;
 
 // giflib's errors in its own words.
 [[noreturn]] void Fail(int error) {
@@ -21,8 +26,90 @@ int AppendBytes(GifFileType* gif, const GifByteType* bytes, int length) {
   return length;
 }
 
+struct Rectangle {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+// A colour table for giflib, which wants a power of two of entries.
+std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> MapOf(
+    const std::vector<uint32_t>& colours) {
+  int size = 2;
+  while (static_cast<size_t>(size) < colours.size()) size *= 2;
+  std::vector<GifColorType> entries(static_cast<size_t>(size), GifColorType{0, 0, 0});
+  for (size_t i = 0; i < colours.size(); ++i) {
+    entries[i] = {static_cast<GifByteType>(colours[i] >> 16),
+                  static_cast<GifByteType>(colours[i] >> 8), static_cast<GifByteType>(colours[i])};
+  }
+  ColorMapObject* map = GifMakeMapObject(size, entries.data());
+  if (map == nullptr) throw std::bad_alloc();
+  return {map, GifFreeMapObject};
+}
+
+// Colours to their entries in a table.
+class ColourIndex {
+ public:
+  explicit ColourIndex(const std::vector<uint32_t>& colours) {
+    for (size_t i = 0; i < colours.size(); ++i) entries_.emplace(colours[i], uint8_t(i));
+  }
+  // False for a colour that the table lacks.
+  bool Find(uint32_t colour, uint8_t& entry) {
+    if (colour != lastColour_ || !lastFound_) {
+      auto found = entries_.find(colour);
+      lastColour_ = colour;
+      lastFound_ = found != entries_.end();
+      if (lastFound_) lastEntry_ = found->second;
+    }
+    entry = lastEntry_;
+    return lastFound_;
+  }
+
+ private:
+  std::unordered_map<uint32_t, uint8_t> entries_;
+  uint32_t lastColour_ = 0;
+  uint8_t lastEntry_ = 0;
+  bool lastFound_ = false;
+};
+
+// More colours than a GIF table holds (a colour emoji), brought down to 256
+// by libimagequant, dithered.
+std::vector<uint32_t> Quantize(const std::vector<uint32_t>& pixels, int width, int height,
+                               std::vector<GifPixelType>& entries) {
+  std::vector<uint8_t> rgba(pixels.size() * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    rgba[4 * i] = uint8_t(pixels[i] >> 16), rgba[4 * i + 1] = uint8_t(pixels[i] >> 8);
+    rgba[4 * i + 2] = uint8_t(pixels[i]), rgba[4 * i + 3] = 0xFF;
+  }
+  std::unique_ptr<liq_attr, void (*)(liq_attr*)> attributes(liq_attr_create(), liq_attr_destroy);
+  if (!attributes) throw std::bad_alloc();
+  std::unique_ptr<liq_image, void (*)(liq_image*)> image(
+      liq_image_create_rgba(attributes.get(), rgba.data(), width, height, 0), liq_image_destroy);
+  if (!image) throw std::bad_alloc();
+  liq_result* raw = nullptr;
+  if (liq_image_quantize(image.get(), attributes.get(), &raw) != LIQ_OK) {
+    throw std::runtime_error(Words("GifEncoder", "GIF: the colours cannot be reduced"));
+  }
+  std::unique_ptr<liq_result, void (*)(liq_result*)> result(raw, liq_result_destroy);
+  liq_set_dithering_level(result.get(), 1.0f);
+  entries.resize(pixels.size());
+  if (liq_write_remapped_image(result.get(), image.get(), entries.data(), entries.size()) !=
+      LIQ_OK) {
+    throw std::runtime_error(Words("GifEncoder", "GIF: the colours cannot be reduced"));
+  }
+  const liq_palette* palette = liq_get_palette(result.get());
+  std::vector<uint32_t> colours;
+  for (unsigned i = 0; i < palette->count; ++i) {
+    const liq_color& c = palette->entries[i];
+    colours.push_back(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+  }
+  return colours;
+}
+
 // Typing changes a few characters a frame, so each frame but the first stores
 // only the rectangle in which it differs from the one before, drawn over it.
+// The screen's table holds the colours the pictures mostly take; a rectangle
+// with others brings a table of its own.
 class GifEncoder : public AnimationEncoder {
  public:
   GifEncoder(int width, int height) : width_(width), height_(height) {
@@ -35,13 +122,12 @@ class GifEncoder : public AnimationEncoder {
     if (gif_ != nullptr) EGifCloseFile(gif_, nullptr);
   }
 
-  void Add(const ShadedImage& frame, double startSeconds, double endSeconds) override {
-    int left = 0, top = 0, right = width_, bottom = height_;
+  void Add(const Picture& frame, double startSeconds, double endSeconds) override {
+    Rectangle changed{0, 0, width_, height_};
     if (previous_.empty()) {
       Begin(frame);
     } else {
-      right = bottom = 1;  // one pixel when nothing changed
-      ChangedRectangle(frame.shades, left, top, right, bottom);
+      changed = ChangedRectangle(frame.pixels);
     }
 
     GraphicsControlBlock control = {};
@@ -53,14 +139,8 @@ class GifEncoder : public AnimationEncoder {
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     Check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
-    Check(EGifPutImageDesc(gif_, left, top, right - left, bottom - top, false, nullptr));
-    std::vector<GifPixelType> row(static_cast<size_t>(right - left));
-    for (int y = top; y < bottom; ++y) {
-      const uint8_t* shades = &frame.shades[static_cast<size_t>(y) * width_ + left];
-      row.assign(shades, shades + (right - left));
-      Check(EGifPutLine(gif_, row.data(), right - left));
-    }
-    previous_ = frame.shades;
+    PutRectangle(frame, changed);
+    previous_ = frame.pixels;
   }
 
   std::string Finish() override {
@@ -76,19 +156,17 @@ class GifEncoder : public AnimationEncoder {
     if (result != GIF_OK) Fail(gif_->Error);
   }
 
-  // The screen with the 16 shades as its one palette, looping for ever.
-  void Begin(const ShadedImage& frame) {
-    GifColorType colours[ShadedImage::kShades];
-    for (int i = 0; i < ShadedImage::kShades; ++i) {
-      colours[i].Red = static_cast<GifByteType>(frame.colours[i] >> 16);
-      colours[i].Green = static_cast<GifByteType>(frame.colours[i] >> 8);
-      colours[i].Blue = static_cast<GifByteType>(frame.colours[i]);
-    }
-    ColorMapObject* map = GifMakeMapObject(ShadedImage::kShades, colours);
-    if (map == nullptr) throw std::bad_alloc();
-    int result = EGifPutScreenDesc(gif_, width_, height_, 4, 0, map);
-    GifFreeMapObject(map);
-    Check(result);
+  // The screen's table: the picture's usual colours, and the first picture's
+  // others where they fit; looping for ever.
+  void Begin(const Picture& frame) {
+    screenColours_ = Distinct(frame.palette, kMostColours);
+    std::vector<uint32_t> all = screenColours_;
+    all.insert(all.end(), frame.pixels.begin(), frame.pixels.end());
+    std::vector<uint32_t> fitting = Distinct(all, kMostColours);
+    if (!fitting.empty()) screenColours_ = std::move(fitting);
+    screenIndex_ = std::make_unique<ColourIndex>(screenColours_);
+    auto map = MapOf(screenColours_);
+    Check(EGifPutScreenDesc(gif_, width_, height_, 8, 0, map.get()));
     static const GifByteType kNetscape[] = "NETSCAPE2.0";
     static const GifByteType kLoopForEver[] = {1, 0, 0};
     Check(EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE));
@@ -97,27 +175,76 @@ class GifEncoder : public AnimationEncoder {
     Check(EGifPutExtensionTrailer(gif_));
   }
 
-  void ChangedRectangle(const std::vector<uint8_t>& shades, int& left, int& top, int& right,
-                        int& bottom) const {
+  // The colours in order of first appearance; empty when there are more
+  // than most.
+  static std::vector<uint32_t> Distinct(const std::vector<uint32_t>& colours, size_t most) {
+    std::vector<uint32_t> distinct;
+    std::unordered_map<uint32_t, bool> seen;
+    uint32_t last = 0;
+    for (size_t i = 0; i < colours.size(); ++i) {
+      if (i > 0 && colours[i] == last) continue;
+      last = colours[i];
+      if (!seen.emplace(last, true).second) continue;
+      if (distinct.size() == most) return {};
+      distinct.push_back(last);
+    }
+    return distinct;
+  }
+
+  void PutRectangle(const Picture& frame, const Rectangle& area) {
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(area.Width()) * area.Height());
+    for (int y = area.top; y < area.bottom; ++y) {
+      const uint32_t* row = &frame.pixels[static_cast<size_t>(y) * width_];
+      pixels.insert(pixels.end(), row + area.left, row + area.right);
+    }
+    std::vector<GifPixelType> entries(pixels.size());
+    bool onScreenTable = true;
+    for (size_t i = 0; i < pixels.size() && onScreenTable; ++i) {
+      onScreenTable = screenIndex_->Find(pixels[i], entries[i]);
+    }
+    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> local(nullptr, GifFreeMapObject);
+    if (!onScreenTable) {
+      std::vector<uint32_t> colours = Distinct(pixels, kMostColours);
+      if (colours.empty()) {
+        colours = Quantize(pixels, area.Width(), area.Height(), entries);
+      } else {
+        ColourIndex index(colours);
+        for (size_t i = 0; i < pixels.size(); ++i) index.Find(pixels[i], entries[i]);
+      }
+      local = MapOf(colours);
+    }
+    Check(EGifPutImageDesc(gif_, area.left, area.top, area.Width(), area.Height(), false,
+                           local.get()));
+    for (int y = 0; y < area.Height(); ++y) {
+      Check(EGifPutLine(gif_, &entries[static_cast<size_t>(y) * area.Width()], area.Width()));
+    }
+  }
+
+  // One pixel when nothing changed.
+  Rectangle ChangedRectangle(const std::vector<uint32_t>& pixels) const {
     int minX = width_, minY = height_, maxX = -1, maxY = -1;
     for (int y = 0; y < height_; ++y) {
-      const uint8_t* now = &shades[static_cast<size_t>(y) * width_];
-      const uint8_t* before = &previous_[static_cast<size_t>(y) * width_];
+      const uint32_t* now = &pixels[static_cast<size_t>(y) * width_];
+      const uint32_t* before = &previous_[static_cast<size_t>(y) * width_];
+      if (std::equal(now, now + width_, before)) continue;
+      minY = std::min(minY, y), maxY = y;
       for (int x = 0; x < width_; ++x) {
         if (now[x] == before[x]) continue;
         minX = std::min(minX, x), maxX = std::max(maxX, x);
-        minY = std::min(minY, y), maxY = std::max(maxY, y);
       }
     }
-    if (maxX < 0) return;
-    left = minX, top = minY, right = maxX + 1, bottom = maxY + 1;
+    if (maxX < 0) return {0, 0, 1, 1};
+    return {minX, minY, maxX + 1, maxY + 1};
   }
 
   int width_;
   int height_;
   GifFileType* gif_ = nullptr;
   std::string bytes_;
-  std::vector<uint8_t> previous_;
+  std::vector<uint32_t> previous_;
+  std::vector<uint32_t> screenColours_;
+  std::unique_ptr<ColourIndex> screenIndex_;
 };
 
 }  // namespace

@@ -20,14 +20,10 @@ ReadProgress HalfWay(const ReadProgress& progress, const PageFile* readBefore) {
 Page::Page(const std::string& fileName, const ReadProgress& progress) try
     : file_(fileName, HalfWay(progress, nullptr)),
       index_(IndexPage(file_.Bytes(), HalfWay(progress, &file_))),
-      undecodable_(index_.frames.size()) {
+      layout_(file_.Bytes(), index_) {
   if (index_.frames.empty()) throw PageError(NoPostsMessage(fileName));
 } catch (const std::bad_alloc&) {
   // The window and --export alike say so and go on.
   throw PageError(TooLargeMessage(fileName));
 }
 
-FrameText Page::TextOf(size_t frame) const {
-  undecodable_.Check(file_.Bytes(), index_, frame);
-  return TextOfFrame(file_.Bytes(), index_.frames[frame]);
-}

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "player/FrameLayout.h"
 #include "player/FrameText.h"
 #include "player/PageFile.h"
 #include "player/PageIndex.h"
-#include "player/UndecodableFrames.h"
 
 // A saved page opened for playing: its file read and its frames indexed.
 class Page {
@@ -14,16 +15,20 @@ class Page {
   // unreadable file, one that holds no posts. Progress runs up to the file's
   // size: the first half while it is read, the second while it is indexed.
   explicit Page(const std::string& fileName, const ReadProgress& progress = {});
+  // The layout refers to the page's own bytes and index.
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
 
   const PageIndex& Index() const { return index_; }
   std::string_view Bytes() const { return file_.Bytes(); }
-  // Checks the frame's bytes as CP932 the first time; any thread may ask.
-  FrameText TextOf(size_t frame) const;
-  // The first of the frames read so far that holds bytes CP932 lacks.
-  std::optional<size_t> FirstUndecodable() const { return undecodable_.First(); }
+  FrameText TextOf(size_t frame) const { return TextOfFrame(file_.Bytes(), index_.frames[frame]); }
+  // Checks each frame's bytes as CP932 when it is first laid out.
+  const PageLayout& Layout() const { return layout_; }
+  // The first of the frames laid out so far that holds bytes CP932 lacks.
+  std::optional<size_t> FirstUndecodable() const { return layout_.FirstUndecodable(); }
 
  private:
   PageFile file_;
   PageIndex index_;
-  mutable UndecodableFrames undecodable_;
+  PageLayout layout_;
 };

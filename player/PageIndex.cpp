@@ -126,7 +126,9 @@ class Indexer {
   void OtherLine(size_t begin, size_t next) {
     std::string_view line = page_.substr(begin, next - 2 - begin);
     if (inPost_ && inBody_ && IsBodyLine(line)) {
-      size_t bytes = line.size() - kLineEnd.size();
+      // The indent and the line feed that begins a new line are not drawn.
+      size_t bytes = line.size() - kBodyIndent.size() - kLineEnd.size();
+      if (bytes > 0 && line[kBodyIndent.size()] == '\n') --bytes;
       rows_ += RowsOfLine(bytes);
       widest_ = std::max(widest_, bytes);
       lines_.push_back({next - postBody_, rows_, true});

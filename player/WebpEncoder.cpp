@@ -24,13 +24,13 @@ class WebpEncoder : public AnimationEncoder {
     if (!WebPConfigInit(&config_))
       throw std::runtime_error(Words("WebpEncoder", "WebP: wrong library version"));
     config_.lossless = 1;
-    // Text of few shades compresses well at once; more effort buys little.
+    // Text of few colours compresses well at once; more effort buys little.
     config_.method = 2;
     config_.quality = 50;
   }
   ~WebpEncoder() override { WebPAnimEncoderDelete(encoder_); }
 
-  void Add(const ShadedImage& frame, double startSeconds, double endSeconds) override {
+  void Add(const Picture& frame, double startSeconds, double endSeconds) override {
     WebPPicture picture;
     if (!WebPPictureInit(&picture))
       throw std::runtime_error(Words("WebpEncoder", "WebP: wrong library version"));
@@ -40,7 +40,7 @@ class WebpEncoder : public AnimationEncoder {
     if (!WebPPictureAlloc(&picture)) throw std::bad_alloc();
     for (int y = 0; y < height_; ++y) {
       uint32_t* row = picture.argb + static_cast<size_t>(y) * picture.argb_stride;
-      for (int x = 0; x < width_; ++x) row[x] = 0xFF000000u | frame.ColourAt(x, y);
+      for (int x = 0; x < width_; ++x) row[x] = 0xFF000000u | frame.At(x, y);
     }
     bool added = WebPAnimEncoderAdd(encoder_, &picture, Milliseconds(startSeconds), &config_);
     WebPPictureFree(&picture);

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
-#include <QPalette>
 #include <cstdio>
 #include <optional>
 
@@ -13,8 +11,6 @@
 #include "player/qt/FrameRenderer.h"
 
 namespace {
-
-constexpr int kDefaultWidth = 640;
 
 struct ExportRequest {
   QString output;
@@ -92,16 +88,17 @@ int RunExportCommand(const QStringList& arguments) {
   }
   try {
     Page page(QFile::encodeName(request->page).toStdString());
-    QPalette palette = QGuiApplication::palette();
-    FrameRenderer renderer(page.Index(), palette.color(QPalette::Base),
-                           palette.color(QPalette::Text));
-    QSize size = renderer.SizeForWidth(request->width);
+    ExportOptions options;
+    options.postsPerSecond = request->postsPerSecond;
+    options.width = request->width;
+    FrameRenderer renderer(page.Index(), ColoursOf(options.theme));
+    QSize size = renderer.SizeFor(options);
     // The notices follow the export, which has read every frame's bytes.
     try {
       ExportAnimation(
-          QFile::encodeName(request->output).toStdString(), page.Index(), size.width(),
-          size.height(), [&](size_t frame) { return renderer.Render(page.TextOf(frame), size); },
-          request->postsPerSecond);
+          QFile::encodeName(request->output).toStdString(), page.Layout(), size.width(),
+          size.height(), [&](const FrameLayout& frame) { return renderer.Render(frame, size); },
+          options);
     } catch (const ExportError&) {
       SayNotices(page);
       throw;

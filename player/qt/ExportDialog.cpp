@@ -16,12 +16,6 @@
 
 #include "player/Export.h"
 
-namespace {
-
-constexpr int kDefaultWidth = 640;
-
-}  // namespace
-
 ExportDialog::ExportDialog(QWidget* parent, const QString& pageFile, double speed)
     : QDialog(parent) {
   QSettings settings;

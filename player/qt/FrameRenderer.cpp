@@ -11,9 +11,8 @@ namespace {
 
 // Metrics are taken at this size and scaled: glyphs scale with the size.
 constexpr int kReferencePixels = 64;
-// A taller text is cut off at the bottom rather than drawn too small to read.
-constexpr size_t kMostRows = 1000;
-
+// Steps from the background to the text's colour in a smoothed edge.
+constexpr int kRampLevels = 16;
 struct Metrics {
   double cell;  // the advance of a half-width character
   double line;
@@ -25,30 +24,56 @@ Metrics MetricsOf(const QFont& font) {
   return {metrics.horizontalAdvance(QLatin1Char('0')), metrics.lineSpacing(), metrics.ascent()};
 }
 
-// The rows that a shown line takes once wrapped at kWrapCells.
-std::vector<std::u32string> Wrapped(const std::u32string& line) {
-  std::vector<std::u32string> rows(1);
-  size_t cells = 0;
-  for (char32_t c : line) {
-    size_t width = CellsOf(c);
-    if (cells + width > kWrapCells) {
-      rows.emplace_back();
-      cells = 0;
-    }
-    rows.back().push_back(c);
-    cells += width;
-  }
-  return rows;
+QString TextOf(const std::u32string& characters, size_t count) {
+  return QString::fromUcs4(characters.data(), static_cast<qsizetype>(count));
 }
 
-QColor Blend(QColor from, QColor to, int shade) {
-  auto mix = [shade](int a, int b) {
-    return (a * (ShadedImage::kShades - 1 - shade) + b * shade + (ShadedImage::kShades - 1) / 2) /
-           (ShadedImage::kShades - 1);
-  };
+QColor Blend(QColor from, QColor to, int level, int levels) {
+  auto mix = [=](int a, int b) { return (a * (levels - level) + b * level + levels / 2) / levels; };
   return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
                 mix(from.blue(), to.blue()));
 }
+
+// Smoothed text blends the background into the text's colour at up to 256
+// steps; the blends are brought to the ramp's few, as the eye hardly tells
+// them apart and formats of few colours keep them small. A pixel of other
+// colours (a colour emoji, the accent) stays as it is.
+class RampSnap {
+ public:
+  RampSnap(QColor background, QColor text, const std::vector<uint32_t>& ramp)
+      : from_{background.red(), background.green(), background.blue()},
+        to_{text.red(), text.green(), text.blue()},
+        ramp_(ramp),
+        background_(background.rgb() & 0xFFFFFF) {
+    for (int c = 1; c < 3; ++c) {
+      if (std::abs(to_[c] - from_[c]) > std::abs(to_[key_] - from_[key_])) key_ = c;
+    }
+  }
+
+  uint32_t operator()(uint32_t pixel) const {
+    uint32_t colour = pixel & 0xFFFFFF;
+    int span = to_[key_] - from_[key_];
+    if (colour == background_ || span == 0) return colour;
+    int channels[3] = {int(colour >> 16 & 0xFF), int(colour >> 8 & 0xFF), int(colour & 0xFF)};
+    int along = channels[key_] - from_[key_];
+    if ((along < 0) != (span < 0) || std::abs(along) > std::abs(span)) return colour;
+    for (int c = 0; c < 3; ++c) {
+      int expected = from_[c] + (to_[c] - from_[c]) * along / span;
+      if (std::abs(channels[c] - expected) > kTolerance) return colour;
+    }
+    int steps = static_cast<int>(ramp_.size()) - 1;
+    int level = (2 * steps * std::abs(along) + std::abs(span)) / (2 * std::abs(span));
+    return ramp_[static_cast<size_t>(level)];
+  }
+
+ private:
+  static constexpr int kTolerance = 3;
+  int from_[3];
+  int to_[3];
+  const std::vector<uint32_t>& ramp_;
+  uint32_t background_;
+  int key_ = 0;
+};
 
 }  // namespace
 
@@ -72,12 +97,23 @@ QString JapaneseGothicFamily() {
   return family;
 }
 
-FrameRenderer::FrameRenderer(const PageIndex& index, QColor background, QColor text)
+FrameColours ColoursOf(Theme theme) {
+  if (theme == Theme::kDark) {
+    return {QColor(0x1E, 0x1F, 0x22), QColor(0xE8, 0xE9, 0xEB), QColor(0x8A, 0xB4, 0xF8)};
+  }
+  return {QColor(0xFF, 0xFF, 0xFF), QColor(0x20, 0x21, 0x24), QColor(0x1A, 0x73, 0xE8)};
+}
+
+FrameRenderer::FrameRenderer(const PageIndex& index, const FrameColours& colours)
     : columns_(static_cast<int>(std::max<size_t>(index.widestCells, 1))),
       rows_(static_cast<int>(std::clamp<size_t>(index.mostRows, 1, kMostRows))),
-      background_(background),
-      text_(text),
-      family_(JapaneseGothicFamily()) {}
+      colours_(colours),
+      family_(JapaneseGothicFamily()) {
+  for (int level = 0; level < kRampLevels; ++level) {
+    ramp_.push_back(Blend(colours.background, colours.text, level, kRampLevels - 1).rgb() &
+                    0xFFFFFF);
+  }
+}
 
 QFont FrameRenderer::FontOfPixels(int pixels) const {
   QFont font(family_);
@@ -98,6 +134,10 @@ QSize FrameRenderer::SizeForWidth(int width) const {
   return QSize(width, static_cast<int>(std::ceil((rows_ + 1) * metrics.line)));
 }
 
+QSize FrameRenderer::SizeFor(const ExportOptions& options) const {
+  return SizeForWidth(options.width > 0 ? options.width : kDefaultWidth);
+}
+
 QSize FrameRenderer::SizeToFit(QSize box) const {
   Metrics reference = MetricsOf(FontOfPixels(kReferencePixels));
   double byWidth = box.width() / ((columns_ + 2) * reference.cell);
@@ -109,48 +149,72 @@ QSize FrameRenderer::SizeToFit(QSize box) const {
   return size;
 }
 
-// Text is drawn white on black with grey-scale smoothing, and each pixel's
-// coverage becomes one of the shades between the background and the text.
-ShadedImage FrameRenderer::Render(const FrameText& text, QSize size) const {
-  QImage coverage(size, QImage::Format_RGB32);
-  coverage.fill(Qt::black);
+Picture FrameRenderer::Render(const FrameLayout& frame, QSize size) const {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colours_.background);
   QFont font = FontForWidth(size.width());
+  QFontMetricsF measure(font);
   Metrics metrics = MetricsOf(font);
+  double top = metrics.line / 2;
+  auto baselineOf = [&](size_t row) { return top + static_cast<double>(row) * metrics.line + metrics.ascent; };
+  auto xOf = [&](size_t row, size_t column) {
+    if (row >= frame.rows.size()) return metrics.cell;
+    return metrics.cell + measure.horizontalAdvance(TextOf(frame.rows[row], column));
+  };
   {
-    QPainter painter(&coverage);
+    QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(Qt::white);
-    double y = metrics.line / 2 + metrics.ascent;
-    for (const std::u32string& line : text) {
-      for (const std::u32string& row : Wrapped(line)) {
-        painter.drawText(QPointF(metrics.cell, y),
-                         QString::fromUcs4(row.data(), static_cast<qsizetype>(row.size())));
-        y += metrics.line;
-      }
+    painter.setPen(colours_.text);
+    for (size_t row = 0; row < frame.rows.size(); ++row) {
+      double baseline = baselineOf(row);
+      if (baseline - metrics.ascent > size.height()) break;
+      painter.drawText(QPointF(metrics.cell, baseline),
+                       TextOf(frame.rows[row], frame.rows[row].size()));
     }
   }
-  ShadedImage shaded;
-  shaded.width = size.width();
-  shaded.height = size.height();
-  shaded.shades.resize(static_cast<size_t>(shaded.width) * shaded.height);
-  for (int y = 0; y < shaded.height; ++y) {
-    auto row = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
-    for (int x = 0; x < shaded.width; ++x) {
-      shaded.shades[static_cast<size_t>(y) * shaded.width + x] =
-          static_cast<uint8_t>((qGray(row[x]) * (ShadedImage::kShades - 1) + 127) / 255);
+  Picture picture;
+  picture.width = size.width();
+  picture.height = size.height();
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  RampSnap snap(colours_.background, colours_.text, ramp_);
+  for (int y = 0; y < picture.height; ++y) {
+    auto row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uint32_t* out = &picture.pixels[static_cast<size_t>(y) * picture.width];
+    for (int x = 0; x < picture.width; ++x) out[x] = snap(row[x]);
+  }
+  picture.palette = ramp_;
+  picture.palette.push_back(colours_.accent.rgb() & 0xFFFFFF);
+
+  // The accent's marks on whole pixels, so that they stay one colour.
+  int stroke = std::max(2, static_cast<int>(std::lround(font.pixelSize() / 14.0)));
+  auto mark = [&](double left, double width, double top, double height) {
+    QRect area(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+               std::max(stroke, static_cast<int>(std::lround(width))),
+               std::max(stroke, static_cast<int>(std::lround(height))));
+    area = area.intersected(QRect(0, 0, picture.width, picture.height));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      uint32_t* row = &picture.pixels[static_cast<size_t>(y) * picture.width];
+      std::fill(row + area.left(), row + area.right() + 1, picture.palette.back());
     }
+  };
+  double underline = std::max(1.0, measure.descent() / 3);
+  for (const RowSpan& span : frame.composition) {
+    double left = xOf(span.row, span.begin);
+    mark(left, xOf(span.row, span.end) - left, baselineOf(span.row) + underline, stroke);
   }
-  for (int i = 0; i < ShadedImage::kShades; ++i) {
-    shaded.colours[i] = Blend(background_, text_, i).rgb() & 0xFFFFFF;
+  if (frame.caretShown) {
+    double baseline = baselineOf(frame.caret.row);
+    mark(xOf(frame.caret.row, frame.caret.column), stroke, baseline - metrics.ascent,
+         metrics.ascent + measure.descent());
   }
-  return shaded;
+  return picture;
 }
 
-QImage FrameRenderer::ToImage(const ShadedImage& shaded) {
-  QImage image(shaded.width, shaded.height, QImage::Format_RGB32);
-  for (int y = 0; y < shaded.height; ++y) {
+QImage FrameRenderer::ToImage(const Picture& picture) {
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height; ++y) {
     auto row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < shaded.width; ++x) row[x] = 0xFF000000u | shaded.ColourAt(x, y);
+    for (int x = 0; x < picture.width; ++x) row[x] = 0xFF000000u | picture.At(x, y);
   }
   return image;
 }

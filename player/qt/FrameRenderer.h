@@ -5,25 +5,38 @@
 #include <QImage>
 #include <QSize>
 
-#include "player/AnimationEncoder.h"
-#include "player/FrameText.h"
-#include "player/PageIndex.h"
+#include "player/ExportOptions.h"
+#include "player/FrameLayout.h"
+#include "player/Picture.h"
 
-// Draws frames as a reader sees the page's posts: the body lines in a
-// Japanese Gothic font, one cell of margin around them, every frame on the
-// same canvas (the page's widest line by its tallest frame), so the text stays
-// in place while it plays. Lines wider than kWrapCells wrap.
+// The colours of a frame: the composition's underline and the caret in the
+// accent.
+struct FrameColours {
+  QColor background;
+  QColor text;
+  QColor accent;
+};
+
+// An export's colours, whatever the desktop's.
+FrameColours ColoursOf(Theme theme);
+
+// Draws frames from their layout: the rows in a Japanese Gothic font (other
+// characters through the fonts' fallback, a colour emoji in colour), a margin
+// around them, every frame on the same canvas (the page's widest row by its
+// tallest frame), so the text stays in place while it plays.
 class FrameRenderer {
  public:
-  FrameRenderer(const PageIndex& index, QColor background, QColor text);
+  FrameRenderer(const PageIndex& index, const FrameColours& colours);
 
   // The picture's size at a width; its height follows from the page's rows.
   QSize SizeForWidth(int width) const;
+  // An export's size.
+  QSize SizeFor(const ExportOptions& options) const;
   // The largest picture that fits into box.
   QSize SizeToFit(QSize box) const;
-  ShadedImage Render(const FrameText& text, QSize size) const;
+  Picture Render(const FrameLayout& frame, QSize size) const;
 
-  static QImage ToImage(const ShadedImage& shaded);
+  static QImage ToImage(const Picture& picture);
 
  private:
   QFont FontForWidth(int width) const;
@@ -31,8 +44,8 @@ class FrameRenderer {
 
   int columns_;
   int rows_;
-  QColor background_;
-  QColor text_;
+  FrameColours colours_;
+  std::vector<uint32_t> ramp_;  // from the background to the text
   QString family_;
 };
 

@@ -173,8 +173,9 @@ void PlayerWindow::CloseCurrent() {
 
 void PlayerWindow::MakeRenderer() {
   if (!page_) return;
-  renderer_ = std::make_unique<FrameRenderer>(page_->Index(), palette().color(QPalette::Base),
-                                              palette().color(QPalette::Text));
+  renderer_ = std::make_unique<FrameRenderer>(
+      page_->Index(), FrameColours{palette().color(QPalette::Base), palette().color(QPalette::Text),
+                                   palette().color(QPalette::Highlight)});
 }
 
 void PlayerWindow::OpenPage(const QString& fileName) {
@@ -221,28 +222,28 @@ std::optional<size_t> PlayerWindow::CurrentFrame() const {
 QImage PlayerWindow::RenderCurrentAt(QSize size) const {
   if (!page_ || !renderer_) return {};
   QSize fitted = renderer_->SizeToFit(size);
-  return FrameRenderer::ToImage(renderer_->Render(page_->TextOf(frame_), fitted));
+  return FrameRenderer::ToImage(renderer_->Render(shown_, fitted));
 }
 
 QImage PlayerWindow::RenderCurrent(int width) const {
   if (!page_ || !renderer_) return {};
   return FrameRenderer::ToImage(
-      renderer_->Render(page_->TextOf(frame_), renderer_->SizeForWidth(width)));
+      renderer_->Render(shown_, renderer_->SizeForWidth(width)));
 }
 
 void PlayerWindow::ShowFrame(size_t frame) {
   if (!page_) return;
   frame_ = std::min(frame, page_->Index().frames.size() - 1);
+  shown_ = page_->Layout().LayOut(frame_);
   if (Playing()) ScheduleNext();
   UpdatePosition();
   view_->update();
   UpdateNotices();
 }
 
-// A frame's bytes are checked as CP932 when it is first shown, so the notice
+// A frame's bytes are checked as CP932 when it is first laid out, so the notice
 // of bytes that CP932 lacks comes with the first frame that holds them.
 void PlayerWindow::UpdateNotices() {
-  page_->TextOf(frame_);
   QStringList notices;
   for (const std::string& notice : NoticesOf(*page_)) notices << FromUtf8(notice);
   QString text = notices.join(QLatin1Char('\n'));
@@ -355,26 +356,30 @@ void PlayerWindow::ChooseAndExport() {
   Pause();
   ExportDialog dialog(this, fileName_, Speed());
   if (dialog.exec() != QDialog::Accepted) return;
-  ExportTo(dialog.FileName(), dialog.Width(), dialog.PostsPerSecond());
+  ExportOptions options;
+  options.width = dialog.Width();
+  options.postsPerSecond = dialog.PostsPerSecond();
+  ExportTo(dialog.FileName(), options);
 }
 
-bool PlayerWindow::ExportTo(const QString& fileName, int width, double postsPerSecond) {
-  if (!page_ || !renderer_) return false;
+bool PlayerWindow::ExportTo(const QString& fileName, const ExportOptions& options) {
+  if (!page_) return false;
   const PageIndex& index = page_->Index();
-  QSize size = renderer_->SizeForWidth(width);
+  FrameRenderer renderer(index, ColoursOf(options.theme));
+  QSize size = renderer.SizeFor(options);
   QProgressDialog progress(tr("Exporting %1…").arg(QFileInfo(fileName).fileName()), tr("Cancel"), 0,
                            static_cast<int>(index.frames.size()), this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
-  auto render = [&](size_t frame) { return renderer_->Render(page_->TextOf(frame), size); };
+  auto render = [&](const FrameLayout& frame) { return renderer.Render(frame, size); };
   auto report = [&](size_t done) {
     progress.setValue(static_cast<int>(done));
     QCoreApplication::processEvents();
     return !progress.wasCanceled();
   };
   try {
-    ExportAnimation(FileNameBytes(fileName), index, size.width(), size.height(), render,
-                    postsPerSecond, report);
+    ExportAnimation(FileNameBytes(fileName), page_->Layout(), size.width(), size.height(), render,
+                    options, report);
   } catch (const ExportCancelled&) {
     ShowMessage(tr("The export was cancelled; nothing was written."));
     return false;

@@ -34,9 +34,9 @@ class PlayerWindow : public QMainWindow {
   // Opens a saved page and shows its first frame; a page that cannot be
   // played leaves the window empty with the reason in it.
   void OpenPage(const QString& fileName);
-  // Exports the open page at a width, its posts at postsPerSecond; a failure
-  // shows in the window. Returns whether the file was written.
-  bool ExportTo(const QString& fileName, int width, double postsPerSecond);
+  // Exports the open page, in the options' colours whatever the desktop's; a
+  // failure shows in the window. Returns whether the file was written.
+  bool ExportTo(const QString& fileName, const ExportOptions& options);
 
   void Play();
   void Pause();
@@ -82,6 +82,7 @@ class PlayerWindow : public QMainWindow {
   QString fileName_;
   QString notices_;  // the page's notices that the message shows
   size_t frame_ = 0;
+  FrameLayout shown_;  // frame_'s, laid out once
   QTimer timer_;
 
   FrameView* view_;

@@ -84,6 +84,10 @@
         <source>unknown error</source>
         <translation>不明なエラー</translation>
     </message>
+    <message>
+        <source>GIF: the colours cannot be reduced</source>
+        <translation>GIF: 色数を減らせません</translation>
+    </message>
 </context>
 <context>
     <name>PageFile</name>

@@ -1,6 +1,6 @@
 // Exports decoded back by giflib and libwebp: one frame per picture, each
-// held for its posts, at the chosen width, with the pixels that the window
-// draws for the first and the last frame.
+// held for its posts and the last for the hold, at the chosen width, with the
+// pixels that the renderer draws for the first and the last frame.
 
 #include <QFileInfo>
 #include <QProcess>
@@ -22,48 +22,57 @@ struct ExportCase {
   std::vector<int> postsOfPictures;
 };
 
-// worked-example: か, かん, 漢 twice and 漢 over the empty line (its indent
-// alone), 漢 and て, 漢 and 手 twice, 漢 over the empty line.
+// worked-example: か and かん being typed, 漢 twice, 漢 over the empty line
+// with the caret on it, 漢 and て being typed, 漢 and 手 twice, 漢 over the
+// empty line, held.
 const ExportCase kExportCases[] = {
-    {"worked-example", "gif", {1, 1, 3, 1, 2, 1}},
-    {"worked-example", "webp", {1, 1, 3, 1, 2, 1}},
+    {"worked-example", "gif", {1, 1, 2, 1, 1, 2, 1}},
+    {"worked-example", "webp", {1, 1, 2, 1, 1, 2, 1}},
     {"two-previews", "gif", {1, 1, 2, 1, 1, 2, 1, 2}},
     {"two-previews", "webp", {1, 1, 2, 1, 1, 2, 1, 2}},
 };
 
 constexpr int kWidth = 320;
 
-// The delays of a timeline rounded from its start, in units of a second.
-std::vector<int> DelaysOf(const std::vector<int>& posts, double postsPerSecond, int unitsASecond) {
+// The delays of a timeline rounded from its start, in units of a second, the
+// last picture held for at least holdSeconds.
+std::vector<int> DelaysOf(const std::vector<int>& posts, double postsPerSecond, int unitsASecond,
+                          double holdSeconds) {
   std::vector<int> delays;
   int ticks = 0;
-  for (int p : posts) {
-    auto at = [&](int tick) { return std::llround(tick * unitsASecond / postsPerSecond); };
-    delays.push_back(static_cast<int>(at(ticks + p) - at(ticks)));
-    ticks += p;
+  auto at = [&](double seconds) { return std::llround(seconds * unitsASecond); };
+  for (size_t i = 0; i < posts.size(); ++i) {
+    double start = ticks / postsPerSecond;
+    double end = (ticks + posts[i]) / postsPerSecond;
+    if (i + 1 == posts.size()) end = std::max(end, start + holdSeconds);
+    delays.push_back(static_cast<int>(at(end) - at(start)));
+    ticks += posts[i];
   }
   return delays;
 }
 
 class ExportTest : public PlayerFixture, public testing::WithParamInterface<ExportCase> {};
 
-TEST_P(ExportTest, DecodesToThePicturesTheWindowDraws) {
+TEST_P(ExportTest, DecodesToThePicturesTheRendererDraws) {
   const ExportCase& c = GetParam();
   window().OpenPage(Golden(c.page));
   QString file = Path(QStringLiteral("out.") + QLatin1String(c.extension));
-  ASSERT_TRUE(window().ExportTo(file, kWidth, kDefaultPostsPerSecond))
+  ASSERT_TRUE(window().ExportTo(file, ExportAt(kWidth)))
       << window().Message().toStdString();
   bool gif = QLatin1String(c.extension) == QLatin1String("gif");
   DecodedAnimation decoded = gif ? DecodeGif(Read(file)) : DecodeWebp(Read(file));
 
-  window().ShowFrame(0);
-  QImage first = window().RenderCurrent(kWidth);
-  window().ShowFrame(window().OpenedPage()->Index().frames.size() - 1);
-  QImage last = window().RenderCurrent(kWidth);
+  const Page& page = *window().OpenedPage();
+  FrameRenderer renderer(page.Index(), ColoursOf(Theme::kLight));
+  QSize size = renderer.SizeForWidth(kWidth);
+  QImage first = FrameRenderer::ToImage(renderer.Render(page.Layout().LayOut(0), size));
+  QImage last = FrameRenderer::ToImage(
+      renderer.Render(page.Layout().LayOut(page.Index().frames.size() - 1), size));
   EXPECT_EQ(decoded.width, kWidth);
   EXPECT_EQ(decoded.height, first.height());
   EXPECT_EQ(decoded.loops, 0);
-  EXPECT_EQ(decoded.delays, DelaysOf(c.postsOfPictures, kDefaultPostsPerSecond, gif ? 100 : 1000));
+  EXPECT_EQ(decoded.delays, DelaysOf(c.postsOfPictures, kDefaultPostsPerSecond, gif ? 100 : 1000,
+                                     kDefaultHoldSeconds));
   ASSERT_EQ(decoded.frames.size(), c.postsOfPictures.size());
   EXPECT_EQ(decoded.frames.front(), first);
   EXPECT_EQ(decoded.frames.back(), last);
@@ -80,7 +89,7 @@ using ExportFailureTest = PlayerFixture;
 TEST_F(ExportFailureTest, AFailedWriteLeavesNoFileAndSaysWhy) {
   window().OpenPage(Golden("worked-example"));
   QString file = Path(QStringLiteral("missing/out.gif"));
-  EXPECT_FALSE(window().ExportTo(file, kWidth, kDefaultPostsPerSecond));
+  EXPECT_FALSE(window().ExportTo(file, ExportAt(kWidth)));
   // The saving code's own words.
   EXPECT_TRUE(window().Message().contains(QStringLiteral("を作成できません")))
       << window().Message().toStdString();
@@ -89,7 +98,7 @@ TEST_F(ExportFailureTest, AFailedWriteLeavesNoFileAndSaysWhy) {
 
 TEST_F(ExportFailureTest, ANameOfNoFormatIsRefused) {
   window().OpenPage(Golden("worked-example"));
-  EXPECT_FALSE(window().ExportTo(Path(QStringLiteral("out.png")), kWidth, kDefaultPostsPerSecond));
+  EXPECT_FALSE(window().ExportTo(Path(QStringLiteral("out.png")), ExportAt(kWidth)));
   EXPECT_TRUE(window().Message().contains(QStringLiteral(".gif or .webp")));
   EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("out.png"))));
 }
@@ -98,15 +107,15 @@ TEST_F(ExportFailureTest, CancellingKeepsTheFileThatWasThere) {
   Page page(Golden("worked-example").toStdString());
   Write(QStringLiteral("kept.gif"), "before");
   std::string file = Path(QStringLiteral("kept.gif")).toStdString();
-  auto render = [](size_t) {
-    ShadedImage image;
-    image.width = image.height = 2;
-    image.shades.assign(4, 0);
-    return image;
+  auto render = [](const FrameLayout&) {
+    Picture picture;
+    picture.width = picture.height = 2;
+    picture.pixels.assign(4, 0);
+    return picture;
   };
-  EXPECT_THROW(
-      ExportAnimation(file, page.Index(), 2, 2, render, 30, [](size_t done) { return done < 3; }),
-      ExportCancelled);
+  EXPECT_THROW(ExportAnimation(file, page.Layout(), 2, 2, render, ExportOptions(),
+                               [](size_t done) { return done < 3; }),
+               ExportCancelled);
   EXPECT_EQ(Read(QString::fromStdString(file)), "before");
 }
 
@@ -154,7 +163,7 @@ TEST_F(DiaryExportTest, AHundredFrameDiaryIsUnderAMegabyteAsGif) {
   ASSERT_NE(player.OpenedPage(), nullptr) << player.Message().toStdString();
   EXPECT_GE(player.OpenedPage()->Index().frames.size(), 100u);
   QString file = folder.filePath(QStringLiteral("diary.gif"));
-  ASSERT_TRUE(player.ExportTo(file, 640, kDefaultPostsPerSecond));
+  ASSERT_TRUE(player.ExportTo(file, ExportAt(640)));
   EXPECT_LT(QFileInfo(file).size(), 1 << 20);
   RecordProperty("gif_bytes", static_cast<int>(QFileInfo(file).size()));
   std::printf("diary: %zu frames, GIF of %lld bytes at 640 pixels\n",
@@ -244,7 +253,7 @@ TEST_F(ExportFailureTest, TheCommandLineWritesWhatTheWindowWrites) {
   ASSERT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
   window().OpenPage(Golden("two-previews"));
   QString fromWindow = Path(QStringLiteral("window.webp"));
-  ASSERT_TRUE(window().ExportTo(fromWindow, kWidth, kDefaultPostsPerSecond));
+  ASSERT_TRUE(window().ExportTo(fromWindow, ExportAt(kWidth)));
   EXPECT_EQ(Read(fromCommand), Read(fromWindow));
 }
 

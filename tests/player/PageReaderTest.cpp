@@ -15,6 +15,7 @@
 #include "player/Page.h"
 #include "player/PageIndex.h"
 #include "player/UndecodableFrames.h"
+#include "tests/player/GoldenPages.h"
 #include "tests/player/PageBuilder.h"
 
 namespace {
@@ -24,27 +25,6 @@ std::optional<size_t> FirstUndecodable(std::string_view page, const PageIndex& i
   UndecodableFrames undecodable(index.frames.size());
   for (size_t i = 0; i < index.frames.size(); ++i) undecodable.Check(page, index, i);
   return undecodable.First();
-}
-
-std::string ReadGolden(const std::string& name) {
-  std::ifstream in(std::string(QUILLREEL_GOLDEN_DIR) + "/" + name + ".expected.html",
-                   std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::u32string U32(const std::string& utf8) {
-  std::u32string out;
-  for (size_t i = 0; i < utf8.size();) {
-    auto byte = static_cast<unsigned char>(utf8[i]);
-    int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? byte : byte & (0x7F >> length);
-    for (int k = 1; k < length; ++k) c = c << 6 | (utf8[i + k] & 0x3F);
-    out.push_back(c);
-    i += length;
-  }
-  return out;
 }
 
 // A frame as its scenario replayed it: the preview's lines as the browser
@@ -220,12 +200,15 @@ INSTANTIATE_TEST_SUITE_P(Pages, IndexCaseTest, testing::ValuesIn(kIndexCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageIndex, CountsRowsOfWrappedLinesAndTheWidestLine) {
-  std::string page = Document({Post(1, {kKa}, 5), Post(2, {kKa, kLongLine}, 0)});
+  std::string page = Document({Post(1, {kKa}, 5), Post(2, {kKa, kLongLine}, 0),
+                               Post(3, {"\n" + std::string(kWrapCells, 'a')}, 0)});
   PageIndex index = IndexPage(page);
-  ASSERT_EQ(index.frames.size(), 2u);
+  ASSERT_EQ(index.frames.size(), 3u);
   EXPECT_EQ(index.frames[0].rows, 1u);
-  // 6 bytes of indent and 200 letters: 206 cells in rows of at least 79.
+  // 200 letters: 200 cells in rows of at least 79.
   EXPECT_EQ(index.frames[1].rows, 1u + 3u);
+  // Neither the indent nor the line feed of a new line is drawn: one full row.
+  EXPECT_EQ(index.frames[2].rows, 1u);
   EXPECT_EQ(index.mostRows, 4u);
   EXPECT_EQ(index.widestCells, kWrapCells);
 }

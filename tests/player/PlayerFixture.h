@@ -12,6 +12,14 @@
 
 #include "player/qt/PlayerWindow.h"
 
+// An export at a width and a pace, the other options as they start.
+inline ExportOptions ExportAt(int width, double postsPerSecond = kDefaultPostsPerSecond) {
+  ExportOptions options;
+  options.width = width;
+  options.postsPerSecond = postsPerSecond;
+  return options;
+}
+
 // A fresh player window, shown and active, with its settings in a folder of its own.
 class PlayerFixture : public testing::Test {
  public:

@@ -246,7 +246,7 @@ TEST_F(InDesktopLanguage, TheMessagesAboutFilesSpeakIt) {
   EXPECT_EQ(window().Message(), Text(texts.endsEarly));
 
   QString image = Path("out.png");
-  EXPECT_FALSE(window().ExportTo(image, 100, 30));
+  EXPECT_FALSE(window().ExportTo(image, ExportAt(100, 30)));
   EXPECT_EQ(window().Message(), Text(texts.noFormat).arg(image));
 }
 

@@ -373,7 +373,7 @@ TEST_F(PlayerWindowTest, ExportsFromTheMenu) {
   EXPECT_EQ(twice.width, 200);
   // Every picture but the first and the last lasts half as long as at 1x.
   QString normalFile = Path(QStringLiteral("normal.webp"));
-  ASSERT_TRUE(window().ExportTo(normalFile, 200, kDefaultPostsPerSecond));
+  ASSERT_TRUE(window().ExportTo(normalFile, ExportAt(200)));
   DecodedAnimation normal = DecodeWebp(Read(normalFile));
   ASSERT_EQ(twice.delays.size(), normal.delays.size());
   ASSERT_GT(normal.delays.size(), 2u);
@@ -417,7 +417,7 @@ TEST_F(PlayerWindowTest, TheExportAsksBeforeReplacingAFile) {
     EXPECT_EQ(answers.Unexpected(), 0);
   }
   EXPECT_TRUE(stayedOpen);
-  EXPECT_EQ(DecodeGif(Read(file)).frames.size(), 6u) << window().Message().toStdString();
+  EXPECT_EQ(DecodeGif(Read(file)).frames.size(), 7u) << window().Message().toStdString();
 
   Write(QStringLiteral("there.gif"), "old");
   ModalAnswers chosen({
