@@ -17,5 +17,7 @@ std::unique_ptr<AnimationEncoder> EncoderForFileName(const std::string& fileName
                                                      int height) {
   if (EndsWithIgnoringCase(fileName, ".gif")) return MakeGifEncoder(width, height);
   if (EndsWithIgnoringCase(fileName, ".webp")) return MakeWebpEncoder(width, height);
+  if (EndsWithIgnoringCase(fileName, ".mp4")) return MakeMp4Encoder(width, height);
+  if (EndsWithIgnoringCase(fileName, ".webm")) return MakeWebmEncoder(width, height);
   return nullptr;
 }

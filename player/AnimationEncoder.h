@@ -19,9 +19,14 @@ class AnimationEncoder {
   virtual std::string Finish() = 0;
 };
 
-// By the file name's ending, ".gif" or ".webp" (any case); nullptr for others.
+// By the file name's ending, ".gif", ".webp", ".mp4" or ".webm" (any case);
+// nullptr for others.
 std::unique_ptr<AnimationEncoder> EncoderForFileName(const std::string& fileName, int width,
                                                      int height);
 
 std::unique_ptr<AnimationEncoder> MakeGifEncoder(int width, int height);
 std::unique_ptr<AnimationEncoder> MakeWebpEncoder(int width, int height);
+// H.264 in yuv420p, at the size rounded up to even numbers, the index at the
+// file's start; and VP9. Raise when FFmpeg's libraries lack the encoder.
+std::unique_ptr<AnimationEncoder> MakeMp4Encoder(int width, int height);
+std::unique_ptr<AnimationEncoder> MakeWebmEncoder(int width, int height);

@@ -47,7 +47,8 @@ void ExportAnimation(const std::string& fileName, const PageLayout& layout, int 
   std::unique_ptr<AnimationEncoder> encoder = EncoderForFileName(fileName, width, height);
   if (!encoder) {
     throw ExportError(
-        Words("Export", "\u201C%1\u201D names no animated image: end it in .gif or .webp.")
+        Words("Export",
+              "\u201C%1\u201D names no animated image: end it in .gif, .webp, .mp4 or .webm.")
             .Arg(fileName));
   }
   std::string bytes;

@@ -84,6 +84,90 @@ INSTANTIATE_TEST_SUITE_P(Pages, ExportTest, testing::ValuesIn(kExportCases), [](
   return name;
 });
 
+// Videos decoded back by FFmpeg's libraries: each picture at the time that
+// the GIF of the same page shows it, the last one the GIF's within what the
+// codec loses, the size rounded up to even numbers, an MP4's index first.
+struct VideoCase {
+  const char* page;
+  const char* extension;
+  const char* codec;
+  double unit;  // of the format's timestamps, in seconds
+  int width;
+  std::vector<int> postsOfPictures;
+};
+
+const VideoCase kVideoCases[] = {
+    {"worked-example", "mp4", "h264", 1.0 / 90000, kWidth, {1, 1, 3, 1, 2, 1}},
+    {"worked-example", "webm", "vp9", 0.001, kWidth, {1, 1, 3, 1, 2, 1}},
+    {"two-previews", "mp4", "h264", 1.0 / 90000, kWidth + 1, {1, 1, 2, 1, 1, 2, 1, 2}},
+    {"two-previews", "webm", "vp9", 0.001, kWidth + 1, {1, 1, 2, 1, 1, 2, 1, 2}},
+};
+
+// The peak signal-to-noise ratio of b against a, over a's size, in dB.
+double Psnr(const QImage& a, const QImage& b) {
+  double squares = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
+        squares += d * d;
+      }
+    }
+  }
+  double mean = squares / (3.0 * a.width() * a.height());
+  return mean == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+class VideoExportTest : public PlayerFixture, public testing::WithParamInterface<VideoCase> {};
+
+TEST_P(VideoExportTest, DecodesToTheGifsPicturesAtTheGifsTimes) {
+  const VideoCase& c = GetParam();
+  window().OpenPage(Golden(c.page));
+  QString file = Path(QStringLiteral("out.") + QLatin1String(c.extension));
+  QString gifFile = Path(QStringLiteral("out.gif"));
+  ASSERT_TRUE(window().ExportTo(file, c.width, kDefaultPostsPerSecond))
+      << window().Message().toStdString();
+  ASSERT_TRUE(window().ExportTo(gifFile, c.width, kDefaultPostsPerSecond));
+  DecodedVideo video = DecodeVideo(file.toStdString());
+  DecodedAnimation gif = DecodeGif(Read(gifFile));
+
+  EXPECT_EQ(video.codec, c.codec);
+  EXPECT_EQ(video.pixelFormat, "yuv420p");
+  EXPECT_EQ(video.width, (gif.width + 1) & ~1);
+  EXPECT_EQ(video.height, (gif.height + 1) & ~1);
+  ASSERT_EQ(video.starts.size(), c.postsOfPictures.size());
+  int ticks = 0;
+  double gifStart = 0;
+  for (size_t i = 0; i < video.starts.size(); ++i) {
+    SCOPED_TRACE("picture " + std::to_string(i + 1));
+    EXPECT_NEAR(video.starts[i], ticks / kDefaultPostsPerSecond, c.unit / 2 + 1e-9);
+    EXPECT_NEAR(video.starts[i], gifStart, 0.005 + c.unit);  // the GIF's centiseconds
+    ticks += c.postsOfPictures[i];
+    gifStart += gif.delays[i] / 100.0;
+  }
+  EXPECT_NEAR(video.duration, gifStart, 0.005 + c.unit);
+  // Closer to the GIF's last picture than the one before differs from it.
+  QImage last = video.last.copy(0, 0, gif.width, gif.height);
+  double psnr = Psnr(gif.frames.back(), last);
+  EXPECT_GT(psnr, 35);
+  EXPECT_GT(psnr, Psnr(gif.frames[gif.frames.size() - 2], last) + 3);
+  RecordProperty("psnr_db", std::to_string(psnr));
+  if (QLatin1String(c.extension) == QLatin1String("mp4")) {
+    std::vector<std::string> boxes = Mp4Boxes(Read(file));
+    auto moov = std::find(boxes.begin(), boxes.end(), "moov");
+    EXPECT_LT(moov, std::find(boxes.begin(), boxes.end(), "mdat"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, VideoExportTest, testing::ValuesIn(kVideoCases),
+                         [](const auto& info) {
+                           std::string name =
+                               std::string(info.param.page) + "_" + info.param.extension;
+                           for (char& c : name)
+                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
 using ExportFailureTest = PlayerFixture;
 
 TEST_F(ExportFailureTest, AFailedWriteLeavesNoFileAndSaysWhy) {

@@ -1,0 +1,320 @@
+// MP4 (H.264) and WebM (VP9) through FFmpeg's libraries. The muxer writes
+// into memory, so that the export reaches the disk through the saving code as
+// the other formats do; the MP4 muxer reads its own output back to move its
+// index to the front, which the callbacks below serve from the same bytes.
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "player/AnimationEncoder.h"
+#include "player/Words.h"
+
+namespace {
+
+struct VideoFormat {
+  const char* muxer;
+  const char* encoder;
+  const char* fileKind;  // for the message when the encoder is missing
+  int timeBase;          // units a second of the stream's timestamps
+  // The encoder's settings, chosen for text on a flat background (the
+  // README gives the figures they were chosen by).
+  std::vector<std::pair<const char*, const char*>> encoderOptions;
+  std::vector<std::pair<const char*, const char*>> muxerOptions;
+};
+
+// 90 kHz holds the tick of every usual pace (30, 60, 24, 25, 7.5 posts a
+// second) exactly; the WebM muxer keeps milliseconds whatever it is given.
+const VideoFormat kMp4 = {"mp4",
+                          "libx264",
+                          "MP4",
+                          90000,
+                          {{"preset", "veryfast"}, {"tune", "animation"}, {"crf", "20"}},
+                          {{"movflags", "+faststart"}}};
+const VideoFormat kWebm = {"webm",
+                           "libvpx-vp9",
+                           "WebM",
+                           1000,
+                           {{"deadline", "realtime"},
+                            {"cpu-used", "8"},
+                            {"tune-content", "screen"},
+                            {"crf", "30"},
+                            {"b", "0"},
+                            {"row-mt", "1"},
+                            {"tile-columns", "2"}},
+                           {}};
+
+std::string ErrorText(int error) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(error, text, sizeof text);
+  return text;
+}
+
+void Check(int result, const char* step) {
+  if (result >= 0) return;
+  throw std::runtime_error(Words("VideoEncoder", "The video could not be written (%1: %2).")
+                               .Arg(step)
+                               .Arg(ErrorText(result)));
+}
+
+// A position in the bytes that the muxer writes; the MP4 muxer opens a
+// second one to read them back while it moves its index.
+struct Cursor {
+  std::string* bytes;
+  int64_t position = 0;
+};
+
+int WriteBytes(void* opaque, uint8_t* data, int size) {
+  auto* cursor = static_cast<Cursor*>(opaque);
+  std::string& bytes = *cursor->bytes;
+  size_t end = static_cast<size_t>(cursor->position) + static_cast<size_t>(size);
+  if (end > bytes.size()) bytes.resize(end);
+  std::memcpy(bytes.data() + cursor->position, data, static_cast<size_t>(size));
+  cursor->position = static_cast<int64_t>(end);
+  return size;
+}
+
+int ReadBytes(void* opaque, uint8_t* data, int size) {
+  auto* cursor = static_cast<Cursor*>(opaque);
+  auto left = static_cast<int64_t>(cursor->bytes->size()) - cursor->position;
+  if (left <= 0) return AVERROR_EOF;
+  int taken = static_cast<int>(std::min<int64_t>(left, size));
+  std::memcpy(data, cursor->bytes->data() + cursor->position, static_cast<size_t>(taken));
+  cursor->position += taken;
+  return taken;
+}
+
+int64_t SeekBytes(void* opaque, int64_t offset, int whence) {
+  auto* cursor = static_cast<Cursor*>(opaque);
+  auto size = static_cast<int64_t>(cursor->bytes->size());
+  switch (whence & ~AVSEEK_FORCE) {
+    case AVSEEK_SIZE: return size;
+    case SEEK_SET: cursor->position = offset; break;
+    case SEEK_CUR: cursor->position += offset; break;
+    case SEEK_END: cursor->position = size + offset; break;
+    default: return AVERROR(EINVAL);
+  }
+  return cursor->position;
+}
+
+AVIOContext* OpenCursor(std::string* bytes, bool writing) {
+  constexpr int kBuffer = 1 << 16;
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kBuffer));
+  if (buffer == nullptr) throw std::bad_alloc();
+  AVIOContext* io = avio_alloc_context(buffer, kBuffer, writing ? 1 : 0, new Cursor{bytes},
+                                       ReadBytes, writing ? WriteBytes : nullptr, SeekBytes);
+  if (io == nullptr) {
+    av_free(buffer);
+    throw std::bad_alloc();
+  }
+  return io;
+}
+
+void CloseCursor(AVIOContext* io) {
+  if (io == nullptr) return;
+  avio_flush(io);
+  delete static_cast<Cursor*>(io->opaque);
+  av_freep(&io->buffer);
+  avio_context_free(&io);
+}
+
+// The muxer's own opening of its file, for reading it back.
+int OpenAgain(AVFormatContext* format, AVIOContext** io, const char*, int flags, AVDictionary**) {
+  if (flags & AVIO_FLAG_WRITE) return AVERROR(EPERM);
+  *io = OpenCursor(static_cast<std::string*>(format->opaque), false);
+  return 0;
+}
+
+int CloseAgain(AVFormatContext*, AVIOContext* io) {
+  CloseCursor(io);
+  return 0;
+}
+
+AVDictionary* Dictionary(const std::vector<std::pair<const char*, const char*>>& options) {
+  AVDictionary* dictionary = nullptr;
+  for (const auto& [key, value] : options) av_dict_set(&dictionary, key, value, 0);
+  return dictionary;
+}
+
+// What the encoder holds of FFmpeg's, given back however far it was made.
+struct Handles {
+  Handles() = default;
+  Handles(const Handles&) = delete;
+  Handles& operator=(const Handles&) = delete;
+  ~Handles() {
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    sws_freeContext(scale);
+    avcodec_free_context(&codec);
+    if (format != nullptr) CloseCursor(format->pb);
+    avformat_free_context(format);
+  }
+  AVFormatContext* format = nullptr;
+  AVCodecContext* codec = nullptr;
+  SwsContext* scale = nullptr;
+  AVFrame* frame = nullptr;
+  AVPacket* packet = nullptr;
+};
+
+class VideoEncoder : public AnimationEncoder {
+ public:
+  VideoEncoder(const VideoFormat& format, int width, int height)
+      : width_(width),
+        height_(height),
+        evenWidth_((width + 1) & ~1),
+        evenHeight_((height + 1) & ~1) {
+    // Errors reach the user as exceptions; the libraries' notes are left out.
+    av_log_set_level(AV_LOG_ERROR);
+    const AVCodec* codec = avcodec_find_encoder_by_name(format.encoder);
+    if (codec == nullptr) {
+      throw std::runtime_error(Words("VideoEncoder",
+                                     "This system's FFmpeg libraries have no %1 encoder, which "
+                                     "%2 files are written with.")
+                                   .Arg(format.encoder)
+                                   .Arg(format.fileKind));
+    }
+    Check(avformat_alloc_output_context2(&format_, nullptr, format.muxer, nullptr), "muxer");
+    stream_ = avformat_new_stream(format_, nullptr);
+    codec_ = avcodec_alloc_context3(codec);
+    if (stream_ == nullptr || codec_ == nullptr) throw std::bad_alloc();
+    codec_->width = evenWidth_;
+    codec_->height = evenHeight_;
+    codec_->pix_fmt = AV_PIX_FMT_YUV420P;
+    codec_->time_base = {1, format.timeBase};
+    // The pictures' times are their timestamps; the rate only names the
+    // level that the stream declares, as a page plays at 30 posts a second.
+    codec_->framerate = {30, 1};
+    codec_->thread_count = 0;  // as many as the machine has
+    // Declared, so that a player converts the colours back as they were made.
+    codec_->colorspace = AVCOL_SPC_BT709;
+    codec_->color_primaries = AVCOL_PRI_BT709;
+    codec_->color_trc = AVCOL_TRC_BT709;
+    codec_->color_range = AVCOL_RANGE_MPEG;
+    if (format_->oformat->flags & AVFMT_GLOBALHEADER) codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* options = Dictionary(format.encoderOptions);
+    int opened = avcodec_open2(codec_, codec, &options);
+    av_dict_free(&options);
+    Check(opened, format.encoder);
+    Check(avcodec_parameters_from_context(stream_->codecpar, codec_), "parameters");
+    stream_->time_base = codec_->time_base;
+
+    format_->pb = OpenCursor(&bytes_, true);
+    format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+    format_->opaque = &bytes_;
+    format_->io_open = OpenAgain;
+    format_->io_close2 = CloseAgain;
+    muxerOptions_ = format.muxerOptions;
+
+    scale_ = sws_getContext(evenWidth_, evenHeight_, AV_PIX_FMT_0RGB32, evenWidth_, evenHeight_,
+                            AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr,
+                            nullptr);
+    if (scale_ == nullptr) throw std::bad_alloc();
+    const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+    sws_setColorspaceDetails(scale_, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    frame_ = av_frame_alloc();
+    packet_ = av_packet_alloc();
+    if (frame_ == nullptr || packet_ == nullptr) throw std::bad_alloc();
+    frame_->format = AV_PIX_FMT_YUV420P;
+    frame_->width = evenWidth_;
+    frame_->height = evenHeight_;
+    Check(av_frame_get_buffer(frame_, 0), "frame");
+    if (evenWidth_ != width_ || evenHeight_ != height_) {
+      pixels_.resize(static_cast<size_t>(evenWidth_) * evenHeight_);
+    }
+  }
+
+  void Add(const Picture& picture, double startSeconds, double endSeconds) override {
+    if (!headerWritten_) {
+      AVDictionary* options = Dictionary(muxerOptions_);
+      int written = avformat_write_header(format_, &options);
+      av_dict_free(&options);
+      Check(written, "header");
+      headerWritten_ = true;
+    }
+    Check(av_frame_make_writable(frame_), "frame");
+    const uint8_t* source[] = {reinterpret_cast<const uint8_t*>(EvenSized(picture))};
+    const int stride[] = {evenWidth_ * 4};
+    sws_scale(scale_, source, stride, 0, evenHeight_, frame_->data, frame_->linesize);
+    // Rounded from the start, so that rounding never adds up.
+    int64_t start = std::llround(startSeconds * codec_->time_base.den);
+    int64_t end = std::llround(endSeconds * codec_->time_base.den);
+    frame_->pts = start;
+    durations_[start] = std::max<int64_t>(end - start, 1);
+    Check(avcodec_send_frame(codec_, frame_), "encode");
+    Drain();
+  }
+
+  std::string Finish() override {
+    Check(avcodec_send_frame(codec_, nullptr), "encode");
+    Drain();
+    Check(av_write_trailer(format_), "trailer");
+    avio_flush(format_->pb);
+    return std::move(bytes_);
+  }
+
+ private:
+  // The picture's pixels at an even size: its last column and row repeated
+  // where it has an odd number of them.
+  const uint32_t* EvenSized(const Picture& picture) {
+    if (evenWidth_ == width_ && evenHeight_ == height_) return picture.pixels.data();
+    for (int y = 0; y < evenHeight_; ++y) {
+      const uint32_t* from = picture.pixels.data() + size_t(std::min(y, height_ - 1)) * width_;
+      uint32_t* row = pixels_.data() + size_t(y) * evenWidth_;
+      std::copy(from, from + width_, row);
+      if (evenWidth_ > width_) row[width_] = row[width_ - 1];
+    }
+    return pixels_.data();
+  }
+
+  // Every packet that the encoder has ready, with the time its picture shows.
+  void Drain() {
+    for (;;) {
+      int received = avcodec_receive_packet(codec_, packet_);
+      if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
+      Check(received, "encode");
+      auto duration = durations_.find(packet_->pts);
+      if (duration != durations_.end()) {
+        packet_->duration = duration->second;
+        durations_.erase(duration);
+      }
+      packet_->stream_index = stream_->index;
+      av_packet_rescale_ts(packet_, codec_->time_base, stream_->time_base);
+      Check(av_interleaved_write_frame(format_, packet_), "write");
+    }
+  }
+
+  int width_, height_, evenWidth_, evenHeight_;
+  std::string bytes_;  // before the handles, which write into it as they close
+  Handles handles_;
+  AVFormatContext*& format_ = handles_.format;
+  AVCodecContext*& codec_ = handles_.codec;
+  SwsContext*& scale_ = handles_.scale;
+  AVFrame*& frame_ = handles_.frame;
+  AVPacket*& packet_ = handles_.packet;
+  AVStream* stream_ = nullptr;
+  std::vector<std::pair<const char*, const char*>> muxerOptions_;
+  std::vector<uint32_t> pixels_;          // 0x00RRGGBB at the even size, where it differs
+  std::map<int64_t, int64_t> durations_;  // by the pictures' start, until written
+  bool headerWritten_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<AnimationEncoder> MakeMp4Encoder(int width, int height) {
+  return std::make_unique<VideoEncoder>(kMp4, width, height);
+}
+
+std::unique_ptr<AnimationEncoder> MakeWebmEncoder(int width, int height) {
+  return std::make_unique<VideoEncoder>(kWebm, width, height);
+}
