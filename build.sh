@@ -14,9 +14,11 @@ mode=${1:-run}
 build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic librsvg2-bin
   libgif-dev libwebp-dev libimagequant-dev libfontconfig-dev qt6-translations-l10n qt6-tools-dev
-  qt6-l10n-tools)
-# The player's runtime libraries (libgif7, libwebp7, libwebpmux3, libimagequant0, libfontconfig1)
-# come with these -dev packages; dpkg-shlibdeps names them in the package's Depends.
+  qt6-l10n-tools libavformat-dev libavcodec-dev libswscale-dev libavutil-dev)
+# The player's runtime libraries (libgif7, libwebp7, libwebpmux3, libimagequant0,
+# libfontconfig1, and FFmpeg's libavformat59, libavcodec59, libswscale6 and
+# libavutil57 with their libx264 and libvpx) come with these -dev packages;
+# dpkg-shlibdeps names them in the package's Depends.
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
   ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick
   clang libfuzzer-14-dev g++-mingw-w64-i686 icoutils wine wine32:i386 locales fonts-ipafont

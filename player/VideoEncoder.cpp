@@ -34,14 +34,17 @@ struct VideoFormat {
   std::vector<std::pair<const char*, const char*>> muxerOptions;
 };
 
-// 90 kHz holds the tick of every usual pace (30, 60, 24, 25, 7.5 posts a
+// No B-frames: pictures decoded in the order shown let each one's duration
+// stand in the file as given, where reordering shortens the last one in a
+// browser. 90 kHz holds the tick of every usual pace (30, 60, 24, 25, 7.5 posts a
 // second) exactly; the WebM muxer keeps milliseconds whatever it is given.
-const VideoFormat kMp4 = {"mp4",
-                          "libx264",
-                          "MP4",
-                          90000,
-                          {{"preset", "veryfast"}, {"tune", "animation"}, {"crf", "20"}},
-                          {{"movflags", "+faststart"}}};
+const VideoFormat kMp4 = {
+    "mp4",
+    "libx264",
+    "MP4",
+    90000,
+    {{"preset", "veryfast"}, {"tune", "animation"}, {"crf", "20"}, {"bf", "0"}},
+    {{"movflags", "+faststart"}}};
 const VideoFormat kWebm = {"webm",
                            "libvpx-vp9",
                            "WebM",

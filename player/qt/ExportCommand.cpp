@@ -81,9 +81,10 @@ int RunExportCommand(const QStringList& arguments) {
   std::optional<ExportRequest> request = ParseRequest(arguments, wrong);
   if (!request) {
     Say(wrong);
-    Say(QCoreApplication::translate("ExportCommand",
-                                    "usage: quillreel-player --export OUT.gif|OUT.webp PAGE.html "
-                                    "[--rate POSTS_PER_SECOND] [--width PIXELS]"));
+    Say(QCoreApplication::translate(
+        "ExportCommand",
+        "usage: quillreel-player --export OUT.gif|OUT.webp|OUT.mp4|OUT.webm PAGE.html "
+        "[--rate POSTS_PER_SECOND] [--width PIXELS]"));
     return 2;
   }
   try {

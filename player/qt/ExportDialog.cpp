@@ -32,7 +32,7 @@ ExportDialog::ExportDialog(QWidget* parent, const QString& pageFile, double spee
   auto fileRow = new QHBoxLayout;
   fileRow->addWidget(file_, 1);
   fileRow->addWidget(choose);
-  form->addRow(tr("File (.gif or .webp):"), fileRow);
+  form->addRow(tr("File (.gif, .webp, .mp4 or .webm):"), fileRow);
 
   width_ = new QSpinBox;
   width_->setObjectName(QStringLiteral("width"));
@@ -71,8 +71,9 @@ int ExportDialog::Width() const { return width_->value(); }
 double ExportDialog::PostsPerSecond() const { return kDefaultPostsPerSecond * pace_->value(); }
 
 void ExportDialog::Choose() {
-  QString chosen = QFileDialog::getSaveFileName(this, tr("Export as"), file_->text(),
-                                                tr("GIF (*.gif);;WebP (*.webp)"));
+  QString chosen = QFileDialog::getSaveFileName(
+      this, tr("Export as"), file_->text(),
+      tr("GIF (*.gif);;WebP (*.webp);;MP4 video (*.mp4);;WebM video (*.webm)"));
   if (chosen.isEmpty()) return;
   file_->setText(chosen);
   confirmed_ = chosen;
@@ -85,10 +86,9 @@ void ExportDialog::ShowRate() {
 bool ExportDialog::MayWrite() {
   QFileInfo target(FileName());
   if (!target.exists() || target.isDir() || FileName() == confirmed_) return true;
-  return QMessageBox::question(this, tr("Export"),
-                               tr("“%1” already exists. Replace it?").arg(target.fileName()),
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(
+             this, tr("Export"), tr("“%1” already exists. Replace it?").arg(target.fileName()),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ExportDialog::accept() {

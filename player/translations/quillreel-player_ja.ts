@@ -8,8 +8,8 @@
         <translation>ページに書き出せるコマがありません。</translation>
     </message>
     <message>
-        <source>“%1” names no animated image: end it in .gif or .webp.</source>
-        <translation>「%1」は GIF でも WebP でもない名前です。名前の最後を .gif か .webp にしてください。</translation>
+        <source>“%1” names no animated image: end it in .gif, .webp, .mp4 or .webm.</source>
+        <translation>「%1」は GIF、WebP、MP4、WebM のどれの名前でもありません。名前の最後を .gif、.webp、.mp4、.webm のどれかにしてください。</translation>
     </message>
 </context>
 <context>
@@ -31,8 +31,8 @@
         <translation>--export には書き出す画像と読み込むページを指定します</translation>
     </message>
     <message>
-        <source>usage: quillreel-player --export OUT.gif|OUT.webp PAGE.html [--rate POSTS_PER_SECOND] [--width PIXELS]</source>
-        <translation>使い方: quillreel-player --export 画像.gif|画像.webp ページ.html [--rate 1秒あたりの書き込み数] [--width ピクセル数]</translation>
+        <source>usage: quillreel-player --export OUT.gif|OUT.webp|OUT.mp4|OUT.webm PAGE.html [--rate POSTS_PER_SECOND] [--width PIXELS]</source>
+        <translation>使い方: quillreel-player --export 画像.gif|画像.webp|動画.mp4|動画.webm ページ.html [--rate 1秒あたりの書き込み数] [--width ピクセル数]</translation>
     </message>
 </context>
 <context>
@@ -46,8 +46,8 @@
         <translation>参照…</translation>
     </message>
     <message>
-        <source>File (.gif or .webp):</source>
-        <translation>ファイル（.gif か .webp）:</translation>
+        <source>File (.gif, .webp, .mp4 or .webm):</source>
+        <translation>ファイル（.gif、.webp、.mp4、.webm）:</translation>
     </message>
     <message>
         <source> pixels</source>
@@ -66,8 +66,8 @@
         <translation>名前を付けて書き出す</translation>
     </message>
     <message>
-        <source>GIF (*.gif);;WebP (*.webp)</source>
-        <translation>GIF 画像 (*.gif);;WebP 画像 (*.webp)</translation>
+        <source>GIF (*.gif);;WebP (*.webp);;MP4 video (*.mp4);;WebM video (*.webm)</source>
+        <translation>GIF 画像 (*.gif);;WebP 画像 (*.webp);;MP4 動画 (*.mp4);;WebM 動画 (*.webm)</translation>
     </message>
     <message>
         <source>%L1 posts a second</source>
@@ -240,6 +240,17 @@
     <message>
         <source>Loop (L)</source>
         <translation>ループ再生（L）</translation>
+    </message>
+</context>
+<context>
+    <name>VideoEncoder</name>
+    <message>
+        <source>The video could not be written (%1: %2).</source>
+        <translation>動画を書き出せませんでした（%1：%2）。</translation>
+    </message>
+    <message>
+        <source>This system&apos;s FFmpeg libraries have no %1 encoder, which %2 files are written with.</source>
+        <translation>このシステムの FFmpeg ライブラリには、%2 ファイルの書き出しに使う %1 エンコーダーがありません。</translation>
     </message>
 </context>
 <context>

@@ -77,3 +77,63 @@ test("the GIF and the WebP export play in the browser as the same animation", as
   assert.equal(webp.pictures, gif.pictures);
   assert.equal(webp.sizes[0], gif.sizes[0]);
 });
+
+// How long the browser shows an animated image: the sum of its pictures'
+// durations, in seconds.
+function animationSeconds(bytes, type) {
+  return page.evaluate(
+    async ({ bytes, type }) => {
+      const decoder = new ImageDecoder({ data: new Uint8Array(bytes), type });
+      await decoder.tracks.ready;
+      let microseconds = 0;
+      for (let i = 0; i < decoder.tracks.selectedTrack.frameCount; ++i) {
+        const { image } = await decoder.decode({ frameIndex: i });
+        microseconds += image.duration;
+        image.close();
+      }
+      return microseconds / 1e6;
+    },
+    { bytes, type },
+  );
+}
+
+// A video as a <video> element loads it: its first picture decoded
+// (loadeddata), its duration and size; or the error the element met.
+function videoInBrowser(bytes, type) {
+  return page.evaluate(
+    ({ bytes, type }) =>
+      new Promise((resolve) => {
+        const video = document.createElement("video");
+        video.muted = true;
+        video.preload = "auto";
+        video.addEventListener("loadeddata", () =>
+          resolve({
+            loaded: true,
+            duration: video.duration,
+            size: `${video.videoWidth}x${video.videoHeight}`,
+          }),
+        );
+        video.addEventListener("error", () =>
+          resolve({ loaded: false, error: video.error?.message ?? `code ${video.error?.code}` }),
+        );
+        video.src = URL.createObjectURL(new Blob([new Uint8Array(bytes)], { type }));
+        document.body.append(video);
+      }),
+    { bytes, type },
+  );
+}
+
+test("the MP4 and the WebM export play in a <video> for as long as the GIF", async () => {
+  const gifSeconds = await animationSeconds(exported("video.gif"), "image/gif");
+  assert.ok(gifSeconds > 0.1, `a GIF of ${gifSeconds} s`);
+  for (const [name, type] of [
+    ["video.mp4", 'video/mp4; codecs="avc1.64001f"'],
+    ["video.webm", 'video/webm; codecs="vp9"'],
+  ]) {
+    const video = await videoInBrowser(exported(name), type);
+    assert.equal(video.loaded, true, `${name}: ${video.error}`);
+    assert.ok(Math.abs(video.duration - gifSeconds) <= 0.011, `${name} lasts ${video.duration} s`);
+    const [width, height] = video.size.split("x").map(Number);
+    assert.equal(width % 2 + height % 2, 0, `${name} of ${video.size}`);
+  }
+});

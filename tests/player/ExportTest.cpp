@@ -2,6 +2,10 @@
 // held for its posts and the last for the hold, at the chosen width, with the
 // pixels that the renderer draws for the first and the last frame.
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <cmath>
@@ -57,8 +61,7 @@ TEST_P(ExportTest, DecodesToThePicturesTheRendererDraws) {
   const ExportCase& c = GetParam();
   window().OpenPage(Golden(c.page));
   QString file = Path(QStringLiteral("out.") + QLatin1String(c.extension));
-  ASSERT_TRUE(window().ExportTo(file, ExportAt(kWidth)))
-      << window().Message().toStdString();
+  ASSERT_TRUE(window().ExportTo(file, ExportAt(kWidth))) << window().Message().toStdString();
   bool gif = QLatin1String(c.extension) == QLatin1String("gif");
   DecodedAnimation decoded = gif ? DecodeGif(Read(file)) : DecodeWebp(Read(file));
 
@@ -93,14 +96,13 @@ struct VideoCase {
   const char* codec;
   double unit;  // of the format's timestamps, in seconds
   int width;
-  std::vector<int> postsOfPictures;
 };
 
 const VideoCase kVideoCases[] = {
-    {"worked-example", "mp4", "h264", 1.0 / 90000, kWidth, {1, 1, 3, 1, 2, 1}},
-    {"worked-example", "webm", "vp9", 0.001, kWidth, {1, 1, 3, 1, 2, 1}},
-    {"two-previews", "mp4", "h264", 1.0 / 90000, kWidth + 1, {1, 1, 2, 1, 1, 2, 1, 2}},
-    {"two-previews", "webm", "vp9", 0.001, kWidth + 1, {1, 1, 2, 1, 1, 2, 1, 2}},
+    {"worked-example", "mp4", "h264", 1.0 / 90000, kWidth},
+    {"worked-example", "webm", "vp9", 0.001, kWidth},
+    {"two-previews", "mp4", "h264", 1.0 / 90000, kWidth + 1},
+    {"two-previews", "webm", "vp9", 0.001, kWidth + 1},
 };
 
 // The peak signal-to-noise ratio of b against a, over a's size, in dB.
@@ -125,9 +127,8 @@ TEST_P(VideoExportTest, DecodesToTheGifsPicturesAtTheGifsTimes) {
   window().OpenPage(Golden(c.page));
   QString file = Path(QStringLiteral("out.") + QLatin1String(c.extension));
   QString gifFile = Path(QStringLiteral("out.gif"));
-  ASSERT_TRUE(window().ExportTo(file, c.width, kDefaultPostsPerSecond))
-      << window().Message().toStdString();
-  ASSERT_TRUE(window().ExportTo(gifFile, c.width, kDefaultPostsPerSecond));
+  ASSERT_TRUE(window().ExportTo(file, ExportAt(c.width))) << window().Message().toStdString();
+  ASSERT_TRUE(window().ExportTo(gifFile, ExportAt(c.width)));
   DecodedVideo video = DecodeVideo(file.toStdString());
   DecodedAnimation gif = DecodeGif(Read(gifFile));
 
@@ -135,14 +136,15 @@ TEST_P(VideoExportTest, DecodesToTheGifsPicturesAtTheGifsTimes) {
   EXPECT_EQ(video.pixelFormat, "yuv420p");
   EXPECT_EQ(video.width, (gif.width + 1) & ~1);
   EXPECT_EQ(video.height, (gif.height + 1) & ~1);
-  ASSERT_EQ(video.starts.size(), c.postsOfPictures.size());
-  int ticks = 0;
+  // Each picture starts on a tick of the pace, the GIF's picture's tick: the
+  // GIF's centiseconds lie within half a tick of it.
+  ASSERT_EQ(video.starts.size(), gif.frames.size());
   double gifStart = 0;
   for (size_t i = 0; i < video.starts.size(); ++i) {
     SCOPED_TRACE("picture " + std::to_string(i + 1));
-    EXPECT_NEAR(video.starts[i], ticks / kDefaultPostsPerSecond, c.unit / 2 + 1e-9);
-    EXPECT_NEAR(video.starts[i], gifStart, 0.005 + c.unit);  // the GIF's centiseconds
-    ticks += c.postsOfPictures[i];
+    double ticks = video.starts[i] * kDefaultPostsPerSecond;
+    EXPECT_NEAR(ticks, std::round(ticks), c.unit / 2 * kDefaultPostsPerSecond + 1e-9);
+    EXPECT_NEAR(video.starts[i], gifStart, 0.005 + c.unit);
     gifStart += gif.delays[i] / 100.0;
   }
   EXPECT_NEAR(video.duration, gifStart, 0.005 + c.unit);
@@ -180,27 +182,59 @@ TEST_F(ExportFailureTest, AFailedWriteLeavesNoFileAndSaysWhy) {
   EXPECT_FALSE(QFileInfo::exists(file));
 }
 
+// In every format, an export that cannot be written leaves an old file of
+// its name whole and nothing beside it, as one that is cancelled does.
+class FormatFailureTest : public PlayerFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FormatFailureTest, AWriteThatFailsKeepsTheFileThatWasThere) {
+  QString name = QStringLiteral("kept.") + QLatin1String(GetParam());
+  Write(name, "before");
+  window().OpenPage(Golden("two-previews"));
+  // Files may grow to 64 bytes, which no export fits in: the write fails
+  // with EFBIG, as on a full disk, rather than raise SIGXFSZ.
+  struct sigaction ignore = {}, before = {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &before);
+  rlimit limit = {}, unlimited = {};
+  getrlimit(RLIMIT_FSIZE, &unlimited);
+  limit = {64, unlimited.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  bool written = window().ExportTo(Path(name), ExportAt(kWidth));
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+  sigaction(SIGXFSZ, &before, nullptr);
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(window().Message().startsWith(QStringLiteral("The export failed")))
+      << window().Message().toStdString();
+  EXPECT_EQ(Read(Path(name)), "before");
+  EXPECT_EQ(QDir(Path({})).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+TEST_P(FormatFailureTest, CancellingKeepsTheFileThatWasThere) {
+  QString name = QStringLiteral("kept.") + QLatin1String(GetParam());
+  Write(name, "before");
+  Page page(Golden("worked-example").toStdString());
+  uint32_t colour = 0;
+  auto render = [&](const FrameLayout&) {
+    Picture picture;
+    picture.width = picture.height = 2;
+    picture.pixels.assign(4, colour++);
+    return picture;
+  };
+  EXPECT_THROW(ExportAnimation(Path(name).toStdString(), page.Layout(), 2, 2, render,
+                               ExportOptions(), [](size_t done) { return done < 3; }),
+               ExportCancelled);
+  EXPECT_EQ(Read(Path(name)), "before");
+  EXPECT_EQ(QDir(Path({})).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatFailureTest, testing::Values("gif", "webp", "mp4", "webm"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(ExportFailureTest, ANameOfNoFormatIsRefused) {
   window().OpenPage(Golden("worked-example"));
   EXPECT_FALSE(window().ExportTo(Path(QStringLiteral("out.png")), ExportAt(kWidth)));
-  EXPECT_TRUE(window().Message().contains(QStringLiteral(".gif or .webp")));
+  EXPECT_TRUE(window().Message().contains(QStringLiteral(".gif, .webp, .mp4 or .webm")));
   EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("out.png"))));
-}
-
-TEST_F(ExportFailureTest, CancellingKeepsTheFileThatWasThere) {
-  Page page(Golden("worked-example").toStdString());
-  Write(QStringLiteral("kept.gif"), "before");
-  std::string file = Path(QStringLiteral("kept.gif")).toStdString();
-  auto render = [](const FrameLayout&) {
-    Picture picture;
-    picture.width = picture.height = 2;
-    picture.pixels.assign(4, 0);
-    return picture;
-  };
-  EXPECT_THROW(ExportAnimation(file, page.Layout(), 2, 2, render, ExportOptions(),
-                               [](size_t done) { return done < 3; }),
-               ExportCancelled);
-  EXPECT_EQ(Read(QString::fromStdString(file)), "before");
 }
 
 // A diary as the recorder writes it: each reading typed kana by kana, then
@@ -270,7 +304,7 @@ const CommandCase kCommandCases[] = {
     {"NoPosts", {"--export", "OUT", "PAGE"}, "<html>\r\n</html>\r\n", 1, "holds no posts"},
     {"Folder", {"--export", "OUT", "FOLDER"}, nullptr, 1, "is a folder"},
     {"Missing", {"--export", "OUT", "PAGE"}, nullptr, 1, "cannot be read"},
-    {"UnknownFormat", {"--export", "OUT.png", "PAGE"}, "golden", 1, ".gif or .webp"},
+    {"UnknownFormat", {"--export", "OUT.png", "PAGE"}, "golden", 1, ".gif, .webp, .mp4 or .webm"},
     {"WriteFails", {"--export", "MISSING/OUT", "PAGE"}, "golden", 1, "を作成できません"},
     {"BadWidth", {"--export", "OUT", "PAGE", "--width", "wide"}, "golden", 2, "--width takes"},
     {"BadRate", {"--export", "OUT", "PAGE", "--rate", "0"}, "golden", 2, "--rate takes"},

@@ -46,7 +46,7 @@ struct ExportDialogTexts {
   QStringList labels;
   const char* choose;
   const char* widthSuffix;
-  const char* rate;  // beside the pace of 1×
+  const char* rate;     // beside the pace of 1×
   QStringList buttons;  // Qt's own
 };
 
@@ -86,7 +86,7 @@ const Language kLanguages[] = {
       "コマ 1 / %1  0:00.00 / ",
       "  チャプター 1 / 2"},
      {"書き出し",
-      {"ファイル（.gif か .webp）:", "幅:", "速さ:"},
+      {"ファイル（.gif、.webp、.mp4、.webm）:", "幅:", "速さ:"},
       "参照…",
       " ピクセル",
       "30 書き込み/秒",
@@ -95,9 +95,11 @@ const Language kLanguages[] = {
       "「%1」を読み込めません（そのようなファイルやディレクトリはありません）。",
       "ページが途中で終わっています。ファイルが切れたか、ページを作った Preview "
       "が途中で止まったためです。そこまでの書き込みは再生できます。",
-      "書き出せませんでした：「%1」は GIF でも WebP でもない名前です。名前の最後を .gif か "
-      ".webp にしてください。"},
-     {"quillreel-player: 使い方: quillreel-player --export 画像.gif|画像.webp ページ.html "
+      "書き出せませんでした：「%1」は GIF、WebP、MP4、WebM "
+      "のどれの名前でもありません。名前の最後を "
+      ".gif、.webp、.mp4、.webm のどれかにしてください。"},
+     {"quillreel-player: 使い方: quillreel-player --export 画像.gif|画像.webp|動画.mp4|動画.webm "
+      "ページ.html "
       "[--rate 1秒あたりの書き込み数] [--width ピクセル数]\n",
       "quillreel-player: --export には書き出す画像と読み込むページを指定します\n",
       "quillreel-player: --width には幅を 16 から 8192 までのピクセル数で指定します\n",
@@ -113,7 +115,7 @@ const Language kLanguages[] = {
       "frame 1 / %1  0:00.00 / ",
       "  chapter 1 / 2"},
      {"Export",
-      {"File (.gif or .webp):", "Width:", "Pace:"},
+      {"File (.gif, .webp, .mp4 or .webm):", "Width:", "Pace:"},
       "Choose…",
       " pixels",
       "30 posts a second",
@@ -121,8 +123,9 @@ const Language kLanguages[] = {
      {"“%1” is empty: there is nothing to play.", "“%1” cannot be read: No such file or directory.",
       "The page ends early: it was cut off, or the Preview that wrote it stopped. The posts "
       "before its end play.",
-      "The export failed: “%1” names no animated image: end it in .gif or .webp."},
-     {"quillreel-player: usage: quillreel-player --export OUT.gif|OUT.webp PAGE.html "
+      "The export failed: “%1” names no animated image: end it in .gif, .webp, .mp4 or .webm."},
+     {"quillreel-player: usage: quillreel-player --export OUT.gif|OUT.webp|OUT.mp4|OUT.webm "
+      "PAGE.html "
       "[--rate POSTS_PER_SECOND] [--width PIXELS]\n",
       "quillreel-player: --export takes the image to write and the page to read\n",
       "quillreel-player: --width takes a number of pixels from 16 to 8192\n",

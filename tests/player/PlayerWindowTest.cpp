@@ -324,7 +324,11 @@ class ModalAnswers {
     Step step = steps_[next_++];
     QPointer<QWidget> target = modal;
     QMetaObject::invokeMethod(
-        &poll_, [step, target] { if (target) step(target); }, Qt::QueuedConnection);
+        &poll_,
+        [step, target] {
+          if (target) step(target);
+        },
+        Qt::QueuedConnection);
   }
 
   std::vector<Step> steps_;
@@ -409,18 +413,18 @@ TEST_F(PlayerWindowTest, TheExportAsksBeforeReplacingAFile) {
   bool stayedOpen = false;
   {
     ModalAnswers answers({
-      [&](QWidget* dialog) {
-        Named<QLineEdit>(dialog, "file")->setText(file);
-        ClickOk(dialog);
-      },
-      answer(QMessageBox::No),
-      [&](QWidget* dialog) {
-        stayedOpen = qobject_cast<QDialog*>(dialog) != nullptr && dialog->isVisible();
-        EXPECT_EQ(Read(file), "old");
-        ClickOk(dialog);
-      },
-      answer(QMessageBox::Yes),
-  });
+        [&](QWidget* dialog) {
+          Named<QLineEdit>(dialog, "file")->setText(file);
+          ClickOk(dialog);
+        },
+        answer(QMessageBox::No),
+        [&](QWidget* dialog) {
+          stayedOpen = qobject_cast<QDialog*>(dialog) != nullptr && dialog->isVisible();
+          EXPECT_EQ(Read(file), "old");
+          ClickOk(dialog);
+        },
+        answer(QMessageBox::Yes),
+    });
     ExportAction(window())->trigger();
     EXPECT_EQ(answers.Answered(), 4u);
     EXPECT_EQ(answers.Unexpected(), 0);
