@@ -86,9 +86,10 @@ void ExportDialog::ShowRate() {
 bool ExportDialog::MayWrite() {
   QFileInfo target(FileName());
   if (!target.exists() || target.isDir() || FileName() == confirmed_) return true;
-  return QMessageBox::question(
-             this, tr("Export"), tr("“%1” already exists. Replace it?").arg(target.fileName()),
-             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(this, tr("Export"),
+                               tr("“%1” already exists. Replace it?").arg(target.fileName()),
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ExportDialog::accept() {

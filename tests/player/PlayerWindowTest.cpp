@@ -150,12 +150,10 @@ TEST_F(PlayerWindowTest, PageUpAndPageDownGoToTheChapters) {
     size_t to;
   };
   const Press kPresses[] = {
-      {0, Qt::Key_PageDown, second},
-      {1, Qt::Key_PageDown, second},
-      {second, Qt::Key_PageDown, second},    // the last chapter has no next
+      {0, Qt::Key_PageDown, second},      {1, Qt::Key_PageDown, second},
+      {second, Qt::Key_PageDown, second},  // the last chapter has no next
       {second + 1, Qt::Key_PageUp, second},  // back to the start of its own first
-      {second, Qt::Key_PageUp, 0},
-      {1, Qt::Key_PageUp, 0},
+      {second, Qt::Key_PageUp, 0},         {1, Qt::Key_PageUp, 0},
       {0, Qt::Key_PageUp, 0},
   };
   for (const Press& press : kPresses) {
@@ -182,15 +180,11 @@ TEST_F(PlayerWindowTest, BracketsHalveAndDoubleTheSpeed) {
     double to;
   };
   const Press kPresses[] = {
-      {1, Qt::Key_BracketRight, 2},
-      {2, Qt::Key_BracketRight, 4},
-      {4, Qt::Key_BracketRight, 4},
-      {1, Qt::Key_BracketLeft, 0.5},
-      {0.5, Qt::Key_BracketLeft, 0.25},
-      {0.25, Qt::Key_BracketLeft, 0.25},
+      {1, Qt::Key_BracketRight, 2},    {2, Qt::Key_BracketRight, 4},
+      {4, Qt::Key_BracketRight, 4},    {1, Qt::Key_BracketLeft, 0.5},
+      {0.5, Qt::Key_BracketLeft, 0.25}, {0.25, Qt::Key_BracketLeft, 0.25},
       // 0.75x and 3x are not offered: the nearest on the far side.
-      {1.5, Qt::Key_BracketLeft, 0.5},
-      {1.5, Qt::Key_BracketRight, 4},
+      {1.5, Qt::Key_BracketLeft, 0.5}, {1.5, Qt::Key_BracketRight, 4},
   };
   for (const Press& press : kPresses) {
     speed->setCurrentIndex(speed->findData(press.from));
@@ -224,11 +218,8 @@ TEST_F(PlayerWindowTest, F11TogglesFullScreenAndEscapeLeavesIt) {
     Qt::Key key;
     bool fullScreen;
   };
-  const Press kPresses[] = {{Qt::Key_F11, true},
-                            {Qt::Key_F11, false},
-                            {Qt::Key_Escape, false},
-                            {Qt::Key_F11, true},
-                            {Qt::Key_Escape, false}};
+  const Press kPresses[] = {{Qt::Key_F11, true},    {Qt::Key_F11, false}, {Qt::Key_Escape, false},
+                            {Qt::Key_F11, true},    {Qt::Key_Escape, false}};
   for (const Press& press : kPresses) {
     QTest::keyClick(&window(), press.key);
     EXPECT_EQ(window().isFullScreen(), press.fullScreen) << QTest::toString(press.key);
@@ -324,11 +315,7 @@ class ModalAnswers {
     Step step = steps_[next_++];
     QPointer<QWidget> target = modal;
     QMetaObject::invokeMethod(
-        &poll_,
-        [step, target] {
-          if (target) step(target);
-        },
-        Qt::QueuedConnection);
+        &poll_, [step, target] { if (target) step(target); }, Qt::QueuedConnection);
   }
 
   std::vector<Step> steps_;
@@ -413,18 +400,18 @@ TEST_F(PlayerWindowTest, TheExportAsksBeforeReplacingAFile) {
   bool stayedOpen = false;
   {
     ModalAnswers answers({
-        [&](QWidget* dialog) {
-          Named<QLineEdit>(dialog, "file")->setText(file);
-          ClickOk(dialog);
-        },
-        answer(QMessageBox::No),
-        [&](QWidget* dialog) {
-          stayedOpen = qobject_cast<QDialog*>(dialog) != nullptr && dialog->isVisible();
-          EXPECT_EQ(Read(file), "old");
-          ClickOk(dialog);
-        },
-        answer(QMessageBox::Yes),
-    });
+      [&](QWidget* dialog) {
+        Named<QLineEdit>(dialog, "file")->setText(file);
+        ClickOk(dialog);
+      },
+      answer(QMessageBox::No),
+      [&](QWidget* dialog) {
+        stayedOpen = qobject_cast<QDialog*>(dialog) != nullptr && dialog->isVisible();
+        EXPECT_EQ(Read(file), "old");
+        ClickOk(dialog);
+      },
+      answer(QMessageBox::Yes),
+  });
     ExportAction(window())->trigger();
     EXPECT_EQ(answers.Answered(), 4u);
     EXPECT_EQ(answers.Unexpected(), 0);
