@@ -10,6 +10,7 @@
 
 #include "platform/PageMemory.h"
 
+#include "player/PageMessages.h"
 #include "player/Words.h"
 
 namespace {
@@ -24,11 +25,6 @@ PageError Unreadable(const std::string& fileName, int error) {
   return PageError(Words("PageFile", "\u201C%1\u201D cannot be read: %2.")
                        .Arg(fileName)
                        .Arg(std::strerror(error)));
-}
-
-PageError Empty(const std::string& fileName) {
-  return PageError(
-      Words("PageFile", "\u201C%1\u201D is empty: there is nothing to play.").Arg(fileName));
 }
 
 class Descriptor {
@@ -59,7 +55,7 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
     throw PageError(
         Words("PageFile", "\u201C%1\u201D is no file, so it holds no page.").Arg(fileName));
   }
-  if (status.st_size == 0) throw Empty(fileName);
+  if (status.st_size == 0) throw PageError(EmptyPageMessage(fileName));
 
   auto wanted = static_cast<size_t>(status.st_size);
   block_.data = MapPageBlock(wanted, wanted >= kLargePagesFrom);
@@ -73,7 +69,7 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
     size_ += static_cast<size_t>(got);
     if (progress) progress(size_);
   }
-  if (size_ == 0) throw Empty(fileName);
+  if (size_ == 0) throw PageError(EmptyPageMessage(fileName));
 }
 
 PageFile::Block::~Block() {

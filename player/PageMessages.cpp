@@ -2,6 +2,11 @@
 
 #include "player/Words.h"
 
+// Under the context of the reader that first said it, which the translation keeps.
+std::string EmptyPageMessage(const std::string& fileName) {
+  return Words("PageFile", "\u201C%1\u201D is empty: there is nothing to play.").Arg(fileName);
+}
+
 std::string NoPostsMessage(const std::string& fileName) {
   return Words("PageMessages", "\u201C%1\u201D holds no posts: it is no page that Quillreel saved.")
       .Arg(fileName);

@@ -7,6 +7,8 @@
 
 // What the window and --export tell the user about a page (UTF-8).
 
+// A file of no bytes.
+std::string EmptyPageMessage(const std::string& fileName);
 // A file that holds no posts.
 std::string NoPostsMessage(const std::string& fileName);
 // A file whose bytes or frames do not fit in the memory at hand.

@@ -1,0 +1,80 @@
+// The page's side of the worker that holds the player's core.
+
+import type { FrameLines, PageSummary, Reply, Request } from "./protocol";
+
+// The worker's bundle, put here by the build: a page opened from the disk may
+// start a worker only from a blob of its own.
+declare const WORKER_SOURCE: string;
+
+const kBatch = 128;
+
+export class PlayerCore {
+  private worker: Worker;
+  private waiting = new Map<number, (frames: FrameLines[]) => void>();
+  private nextId = 0;
+  private opening?: {
+    resolve: (summary: PageSummary) => void;
+    reject: (error: Error) => void;
+    progress: (done: number, total: number) => void;
+  };
+  private cache = new Map<number, FrameLines>();
+
+  constructor(translation: Record<string, string>) {
+    const url = URL.createObjectURL(new Blob([WORKER_SOURCE], { type: "text/javascript" }));
+    this.worker = new Worker(url);
+    this.worker.onmessage = (event: MessageEvent<Reply>) => this.receive(event.data);
+    this.send({ kind: "translation", table: translation });
+  }
+
+  // Raises the core's message for a file that cannot be played.
+  open(file: Blob, name: string, progress: (done: number, total: number) => void) {
+    this.cache.clear();
+    return new Promise<PageSummary>((resolve, reject) => {
+      this.opening = { resolve, reject, progress };
+      this.send({ kind: "open", file, name });
+    });
+  }
+
+  // A frame of the open page; those around it come along.
+  async frame(index: number): Promise<FrameLines> {
+    const known = this.cache.get(index);
+    if (known) return known;
+    const from = index - (index % kBatch);
+    const frames = await this.request(from, kBatch);
+    if (this.cache.size > 64 * kBatch) this.cache.clear();
+    frames.forEach((frame, i) => this.cache.set(from + i, frame));
+    return frames[index - from];
+  }
+
+  private request(from: number, count: number) {
+    const id = this.nextId++;
+    return new Promise<FrameLines[]>((resolve) => {
+      this.waiting.set(id, resolve);
+      this.send({ kind: "frames", id, from, count });
+    });
+  }
+
+  private send(request: Request) {
+    this.worker.postMessage(request);
+  }
+
+  private receive(reply: Reply) {
+    switch (reply.kind) {
+      case "progress":
+        this.opening?.progress(reply.done, reply.total);
+        break;
+      case "opened":
+        this.opening?.resolve(reply.summary);
+        this.opening = undefined;
+        break;
+      case "failed":
+        this.opening?.reject(new Error(reply.message));
+        this.opening = undefined;
+        break;
+      case "frames":
+        this.waiting.get(reply.id)?.(reply.frames);
+        this.waiting.delete(reply.id);
+        break;
+    }
+  }
+}

@@ -1,0 +1,108 @@
+// The worker that holds the player's core and the open page: reading and
+// indexing a large page here leaves the page's own thread free to draw.
+
+import createCore from "quillreel-core";
+import type { FrameLines, PageSummary, Reply, Request } from "./protocol";
+
+interface BrowserPage {
+  error(): string;
+  address(): number;
+  index(progress: (done: number) => void): void;
+  summary(): Omit<PageSummary, "name" | "bytes" | "tickStarts">;
+  tickStarts(): Float64Array;
+  textOf(frame: number): string[];
+  delete(): void;
+}
+
+interface Core {
+  HEAPU8: Uint8Array;
+  BrowserPage: new (name: string, bytes: number) => BrowserPage;
+  installTranslation(translate: (context: string, english: string) => string): void;
+}
+
+const scope = self as unknown as DedicatedWorkerGlobalScope;
+const core: Promise<Core> = createCore();
+let page: BrowserPage | undefined;
+let frameCount = 0;
+
+function reply(message: Reply, transfer: Transferable[] = []) {
+  scope.postMessage(message, transfer);
+}
+
+// Reading takes the first half of the way and indexing the second, as in the
+// desktop player.
+async function open(file: Blob, name: string) {
+  const module = await core;
+  page?.delete();
+  page = undefined;
+  const opened = new module.BrowserPage(name, file.size);
+  if (opened.error()) {
+    reply({ kind: "failed", message: opened.error() });
+    opened.delete();
+    return;
+  }
+  const total = file.size * 2;
+  const reader = file.stream().getReader();
+  let offset = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    const room = Math.min(value.length, file.size - offset);
+    // The module's memory may have grown since: HEAPU8 is read anew.
+    module.HEAPU8.set(value.subarray(0, room), opened.address() + offset);
+    offset += room;
+    reply({ kind: "progress", done: offset, total });
+  }
+  opened.index((indexed) => reply({ kind: "progress", done: file.size + indexed, total }));
+  if (opened.error()) {
+    reply({ kind: "failed", message: opened.error() });
+    opened.delete();
+    return;
+  }
+  page = opened;
+  const summary: PageSummary = {
+    ...opened.summary(),
+    name,
+    bytes: file.size,
+    tickStarts: opened.tickStarts(),
+  };
+  frameCount = summary.frames;
+  reply({ kind: "opened", summary });
+}
+
+function frames(id: number, from: number, count: number) {
+  if (!page) return;
+  const out: FrameLines[] = [];
+  const end = Math.min(from + count, frameCount);
+  for (let frame = from; frame < end; ++frame) out.push({ lines: page.textOf(frame) });
+  reply({ kind: "frames", id, from, frames: out });
+}
+
+async function handle(request: Request) {
+  try {
+    switch (request.kind) {
+      case "translation": {
+        const table = request.table;
+        (await core).installTranslation(
+          (context, english) => table[`${context}\u0004${english}`] ?? english,
+        );
+        break;
+      }
+      case "open":
+        await open(request.file, request.name);
+        break;
+      case "frames":
+        frames(request.id, request.from, request.count);
+        break;
+    }
+  } catch (error) {
+    reply({ kind: "failed", message: String(error) });
+  }
+}
+
+// One request at a time, in the order they came: a page being read is never
+// asked for its frames.
+let queue = Promise.resolve();
+scope.onmessage = (event: MessageEvent<Request>) => {
+  queue = queue.then(() => handle(event.data));
+};
