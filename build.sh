@@ -22,10 +22,12 @@ build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
   ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick
   clang libfuzzer-14-dev g++-mingw-w64-i686 icoutils wine wine32:i386 locales fonts-ipafont
-  at-spi2-core python3-pyatspi qt6-gtk-platformtheme)
+  at-spi2-core python3-pyatspi qt6-gtk-platformtheme emscripten nlohmann-json3-dev)
 # dpkg-shlibdeps computes the package's dependencies from the files that "file"
 # finds to be programs; icoutils' icotool packs quillreel.exe's icon.
-package_packages=(dpkg-dev file g++-mingw-w64-i686 icoutils)
+# emscripten compiles the player's core for quillreel-player.html, the player
+# in the browser, which node and npm (below) bundle with its front end.
+package_packages=(dpkg-dev file g++-mingw-w64-i686 icoutils emscripten)
 package_check_packages=(lintian desktop-file-utils appstream)
 
 wanted=("${build_packages[@]}")
@@ -80,18 +82,29 @@ configure_and_build() {
   cmake --build "$folder"
 }
 
+# quillreel-player.html, built by Emscripten in a folder of its own; the
+# other builds install it and test it from there.
+web_player=$PWD/build-web/player/web/quillreel-player.html
+build_web_player() {
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build-web
+}
+
 # A release build: stripped by CPack, with the hardening flags of Debian's own
 # packages; the package lands in build-package/.
 make_package() {
   local flags=(env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get)
+  build_web_player
   configure_and_build build-package -DCMAKE_BUILD_TYPE=Release -DQUILLREEL_TESTS=OFF \
+    -DQUILLREEL_WEB_PLAYER="$web_player" \
     -DQUILLREEL_BENCH=OFF -DCMAKE_CXX_FLAGS="$("${flags[@]}" CPPFLAGS) $("${flags[@]}" CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$("${flags[@]}" LDFLAGS)"
   rm -f build-package/quillreel_*.deb
   (cd build-package && cpack -G DEB)
   # The Windows program, zipped with the licence and the guides.
   configure_and_build build-package-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DQUILLREEL_TESTS=OFF -DQUILLREEL_BENCH=OFF
+    -DCMAKE_BUILD_TYPE=Release -DQUILLREEL_TESTS=OFF -DQUILLREEL_BENCH=OFF \
+    -DQUILLREEL_WEB_PLAYER="$web_player"
   rm -f build-package-win32/quillreel-*-win32.zip
   (cd build-package-win32 && cpack -G ZIP)
 }
@@ -102,7 +115,9 @@ case $mode in
     exec build/app/quillreel
     ;;
   test)
-    configure_and_build build -DQUILLREEL_TESTS=ON -DQUILLREEL_BENCH=ON
+    build_web_player
+    configure_and_build build -DQUILLREEL_TESTS=ON -DQUILLREEL_BENCH=ON \
+      -DQUILLREEL_WEB_PLAYER="$web_player"
     if [[ -f tests/browser/package.json ]]; then
       (cd tests/browser && npm ci --no-audit --no-fund --silent)
     fi

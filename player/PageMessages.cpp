@@ -17,13 +17,17 @@ std::string TooLargeMessage(const std::string& fileName) {
 }
 
 std::vector<std::string> NoticesOf(const Page& page) {
+  return NoticesOf(page.Index(), page.FirstUndecodable());
+}
+
+std::vector<std::string> NoticesOf(const PageIndex& index, std::optional<size_t> firstUndecodable) {
   std::vector<std::string> notices;
-  if (page.Index().endsEarly) {
+  if (index.endsEarly) {
     notices.push_back(Words("PageMessages",
                             "The page ends early: it was cut off, or the Preview that wrote it "
                             "stopped. The posts before its end play."));
   }
-  if (std::optional<size_t> first = page.FirstUndecodable()) {
+  if (std::optional<size_t> first = firstUndecodable) {
     notices.push_back(Words("PageMessages",
                             "From frame %1 on, the page holds bytes that are no Shift_JIS; they "
                             "show as \uFFFD.")

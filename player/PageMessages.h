@@ -16,3 +16,5 @@ std::string TooLargeMessage(const std::string& fileName);
 // The damage of a page that still plays, as far as its frames have been read;
 // nothing for a sound page.
 std::vector<std::string> NoticesOf(const Page& page);
+// The same for an index and the first frame found to hold bytes CP932 lacks.
+std::vector<std::string> NoticesOf(const PageIndex& index, std::optional<size_t> firstUndecodable);

@@ -29,14 +29,16 @@ const chromiumArguments = [
 ];
 
 // A headless browser with its profile in userDataDir, showing the file at
-// filePath; the browser's context, to close, and its page.
-export async function openInChromium(userDataDir, filePath) {
+// filePath or the page at an http: address; the browser's context, to close,
+// and its page. options go to the browser's context (its locale, say).
+export async function openInChromium(userDataDir, filePath, options = {}) {
   const context = await chromium.launchPersistentContext(userDataDir, {
     executablePath: chromiumOnPath(),
     headless: true,
     args: chromiumArguments,
+    ...options,
   });
   const page = context.pages()[0] ?? (await context.newPage());
-  await page.goto(pathToFileURL(filePath).href);
+  await page.goto(filePath.startsWith("http:") ? filePath : pathToFileURL(filePath).href);
   return { context, page };
 }

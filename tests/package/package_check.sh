@@ -93,6 +93,13 @@ for size in 16 22 24 32 48 64 128 256; do
   [[ $(identify -format '%wx%h' "$png") == "${size}x$size" ]] || fail "$png is not ${size}x$size"
 done
 
+step "the player in the browser"
+web_player=/usr/share/quillreel/quillreel-player.html
+[[ -s $web_player ]] || fail "the package has no $web_player"
+(($(stat -c %s "$web_player") <= 1500000)) || fail "$web_player is larger than 1.5 MB"
+node "$here/../browser/play-page.mjs" "$web_player" "$here/../golden/worked-example.expected.html" ||
+  fail "$web_player does not play a page"
+
 step "exporting a page without a window"
 page=$here/../golden/worked-example.expected.html
 /usr/bin/quillreel-player --export "$work/page.gif" "$page" >"$work/export.log" 2>&1 ||

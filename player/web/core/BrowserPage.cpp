@@ -5,12 +5,15 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <memory>
 #include <new>
 #include <string>
 
 #include "player/FrameText.h"
 #include "player/PageIndex.h"
 #include "player/PageMessages.h"
+#include "player/UndecodableFrames.h"
 #include "player/Words.h"
 
 using emscripten::val;
@@ -67,10 +70,11 @@ class BrowserPage {
       return;
     }
     if (index_.frames.empty()) error_ = NoPostsMessage(fileName_);
+    undecodable_ = std::make_unique<UndecodableFrames>(index_.frames.size());
   }
 
   // The index's figures: frames, ticks, chapters, the canvas's cells and
-  // rows, the damage notices, and each frame's first tick and posts.
+  // rows.
   val Summary() const {
     val summary = val::object();
     summary.set("frames", static_cast<double>(index_.frames.size()));
@@ -79,7 +83,6 @@ class BrowserPage {
     summary.set("mostRows", static_cast<double>(index_.mostRows));
     std::vector<double> chapters(index_.chapters.begin(), index_.chapters.end());
     summary.set("chapters", ArrayOf(chapters));
-    summary.set("notices", ArrayOf(NoticesOf(index_)));
     return summary;
   }
 
@@ -93,13 +96,30 @@ class BrowserPage {
     return val::global("Float64Array").new_(ArrayOf(starts));
   }
 
+  // When each frame starts at a pace, in seconds, and after them when the
+  // last one ends, held at least holdSeconds.
+  val Schedule(double postsPerSecond, double holdSeconds) const {
+    std::vector<double> seconds;
+    seconds.reserve(index_.frames.size() + 1);
+    for (const Frame& frame : index_.frames) seconds.push_back(frame.firstTick / postsPerSecond);
+    const Frame& last = index_.frames.back();
+    seconds.push_back(seconds.back() + std::max(last.posts / postsPerSecond, holdSeconds));
+    return val::global("Float64Array").new_(ArrayOf(seconds));
+  }
+
   double ChapterOf(double frame) const {
     return static_cast<double>(index_.ChapterOf(static_cast<size_t>(frame)));
   }
 
-  // The frame's lines as a browser shows them.
+  // The damage of the page as far as its frames have been read.
+  val Notices() const { return ArrayOf(NoticesOf(index_, undecodable_->First())); }
+
+  // The frame's lines as a browser shows them; its bytes are checked as
+  // CP932 the first time.
   val TextOf(double frame) const {
-    FrameText text = TextOfFrame(bytes_, index_.frames.at(static_cast<size_t>(frame)));
+    auto number = static_cast<size_t>(frame);
+    undecodable_->Check(bytes_, index_, number);
+    FrameText text = TextOfFrame(bytes_, index_.frames.at(number));
     val lines = val::array();
     for (const std::u32string& line : text) lines.call<void>("push", WideOf(line));
     return lines;
@@ -110,6 +130,7 @@ class BrowserPage {
   std::string bytes_;
   std::string error_;
   PageIndex index_;
+  std::unique_ptr<UndecodableFrames> undecodable_;
 };
 
 EMSCRIPTEN_BINDINGS(quillreel_player) {
@@ -121,6 +142,8 @@ EMSCRIPTEN_BINDINGS(quillreel_player) {
       .function("index", &BrowserPage::Index)
       .function("summary", &BrowserPage::Summary)
       .function("tickStarts", &BrowserPage::TickStarts)
+      .function("schedule", &BrowserPage::Schedule)
       .function("chapterOf", &BrowserPage::ChapterOf)
+      .function("notices", &BrowserPage::Notices)
       .function("textOf", &BrowserPage::TextOf);
 }

@@ -18,6 +18,8 @@ export class PlayerCore {
     progress: (done: number, total: number) => void;
   };
   private cache = new Map<number, FrameLines>();
+  private lastNotices: string[] = [];
+  private scheduled = new Map<number, (times: Float64Array) => void>();
 
   constructor(translation: Record<string, string>) {
     const url = URL.createObjectURL(new Blob([WORKER_SOURCE], { type: "text/javascript" }));
@@ -29,10 +31,16 @@ export class PlayerCore {
   // Raises the core's message for a file that cannot be played.
   open(file: Blob, name: string, progress: (done: number, total: number) => void) {
     this.cache.clear();
+    this.lastNotices = [];
     return new Promise<PageSummary>((resolve, reject) => {
       this.opening = { resolve, reject, progress };
       this.send({ kind: "open", file, name });
     });
+  }
+
+  // The damage of the open page found so far.
+  notices() {
+    return this.lastNotices;
   }
 
   // A frame of the open page; those around it come along.
@@ -44,6 +52,16 @@ export class PlayerCore {
     if (this.cache.size > 64 * kBatch) this.cache.clear();
     frames.forEach((frame, i) => this.cache.set(from + i, frame));
     return frames[index - from];
+  }
+
+  // When each frame starts, in seconds at a pace, and when the last ends,
+  // held for at least holdSeconds.
+  schedule(postsPerSecond: number, holdSeconds: number) {
+    const id = this.nextId++;
+    return new Promise<Float64Array>((resolve) => {
+      this.scheduled.set(id, resolve);
+      this.send({ kind: "schedule", id, postsPerSecond, holdSeconds });
+    });
   }
 
   private request(from: number, count: number) {
@@ -71,7 +89,12 @@ export class PlayerCore {
         this.opening?.reject(new Error(reply.message));
         this.opening = undefined;
         break;
+      case "schedule":
+        this.scheduled.get(reply.id)?.(reply.seconds);
+        this.scheduled.delete(reply.id);
+        break;
       case "frames":
+        this.lastNotices = reply.notices;
         this.waiting.get(reply.id)?.(reply.frames);
         this.waiting.delete(reply.id);
         break;

@@ -8,9 +8,11 @@ interface BrowserPage {
   error(): string;
   address(): number;
   index(progress: (done: number) => void): void;
-  summary(): Omit<PageSummary, "name" | "bytes" | "tickStarts">;
+  summary(): Omit<PageSummary, "name" | "bytes" | "tickStarts" | "notices">;
+  notices(): string[];
   tickStarts(): Float64Array;
   textOf(frame: number): string[];
+  schedule(postsPerSecond: number, holdSeconds: number): Float64Array;
   delete(): void;
 }
 
@@ -20,8 +22,11 @@ interface Core {
   installTranslation(translate: (context: string, english: string) => string): void;
 }
 
-const scope = self as unknown as DedicatedWorkerGlobalScope;
-const core: Promise<Core> = createCore();
+const scope = self as unknown as {
+  postMessage(message: Reply, transfer: Transferable[]): void;
+  onmessage: (event: MessageEvent<Request>) => void;
+};
+const core = createCore() as Promise<Core>;
 let page: BrowserPage | undefined;
 let frameCount = 0;
 
@@ -64,6 +69,7 @@ async function open(file: Blob, name: string) {
     ...opened.summary(),
     name,
     bytes: file.size,
+    notices: opened.notices(),
     tickStarts: opened.tickStarts(),
   };
   frameCount = summary.frames;
@@ -75,7 +81,7 @@ function frames(id: number, from: number, count: number) {
   const out: FrameLines[] = [];
   const end = Math.min(from + count, frameCount);
   for (let frame = from; frame < end; ++frame) out.push({ lines: page.textOf(frame) });
-  reply({ kind: "frames", id, from, frames: out });
+  reply({ kind: "frames", id, from, frames: out, notices: page.notices() });
 }
 
 async function handle(request: Request) {
@@ -93,6 +99,12 @@ async function handle(request: Request) {
         break;
       case "frames":
         frames(request.id, request.from, request.count);
+        break;
+      case "schedule":
+        if (page) {
+          const seconds = page.schedule(request.postsPerSecond, request.holdSeconds);
+          reply({ kind: "schedule", id: request.id, seconds }, [seconds.buffer]);
+        }
         break;
     }
   } catch (error) {

@@ -21,10 +21,13 @@ export interface PageSummary {
 export type Request =
   | { kind: "translation"; table: Record<string, string> }
   | { kind: "open"; file: Blob; name: string }
-  | { kind: "frames"; id: number; from: number; count: number };
+  | { kind: "frames"; id: number; from: number; count: number }
+  | { kind: "schedule"; id: number; postsPerSecond: number; holdSeconds: number };
 
 export type Reply =
   | { kind: "progress"; done: number; total: number }
   | { kind: "opened"; summary: PageSummary }
   | { kind: "failed"; message: string }
-  | { kind: "frames"; id: number; from: number; frames: FrameLines[] };
+  | { kind: "schedule"; id: number; seconds: Float64Array }
+  // With the notices of the page's damage found so far.
+  | { kind: "frames"; id: number; from: number; frames: FrameLines[]; notices: string[] };

@@ -23,6 +23,25 @@ export const kThemes: Record<"light" | "dark", Theme> = {
   dark: { background: "#1e1f22", text: "#e6e6e6" },
 };
 
+const kShades = 16;
+
+function rgbOf(colour: string) {
+  const value = parseInt(colour.slice(1), 16);
+  return [value >> 16, (value >> 8) & 0xff, value & 0xff];
+}
+
+// The colours that text drawn with grey-scale smoothing takes: shades from
+// the background to the text's colour.
+export function paletteOf(theme: Theme): number[][] {
+  const from = rgbOf(theme.background);
+  const to = rgbOf(theme.text);
+  const palette: number[][] = [];
+  for (let shade = 0; shade < kShades; ++shade) {
+    palette.push(from.map((a, i) => Math.round((a * (kShades - 1 - shade) + to[i] * shade) / (kShades - 1))));
+  }
+  return palette;
+}
+
 interface Metrics {
   cell: number; // the advance of a half-width character
   line: number;
@@ -66,6 +85,15 @@ export class FrameRenderer {
     return { width, height: Math.ceil((this.rows + 1) * metrics.line) };
   }
 
+  // The picture's size for text of a size in pixels.
+  sizeForFont(pixels: number): Size {
+    const metrics = this.metricsOf(pixels);
+    return {
+      width: Math.ceil((this.columns + 2) * metrics.cell),
+      height: Math.ceil((this.rows + 1) * metrics.line),
+    };
+  }
+
   // The largest picture that fits into the box.
   sizeToFit(box: Size): Size {
     const reference = this.metricsOf(kReferencePixels);
@@ -78,13 +106,18 @@ export class FrameRenderer {
     return size;
   }
 
+  palette(theme: Theme) {
+    return paletteOf(theme);
+  }
+
   draw(
     context: CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D,
     frame: FrameLines,
     size: Size,
     theme: Theme,
+    fontPixels = 0,
   ) {
-    const pixels = this.pixelsForWidth(size.width);
+    const pixels = fontPixels > 0 ? fontPixels : this.pixelsForWidth(size.width);
     const metrics = this.metricsOf(pixels);
     context.fillStyle = theme.background;
     context.fillRect(0, 0, size.width, size.height);

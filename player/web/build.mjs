@@ -1,0 +1,55 @@
+// Bundles the front end and the core's module into quillreel-player.html:
+//   node build.mjs --core quillreel-core.mjs --translations quillreel-player_ja.ts
+//                  --version 0.1.0 --out quillreel-player.html
+// The worker is bundled first and goes into the page as text; the page, its
+// style and its script are one file.
+
+import { build } from "esbuild";
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const { values } = parseArgs({
+  options: {
+    core: { type: "string" },
+    translations: { type: "string" },
+    version: { type: "string" },
+    out: { type: "string" },
+  },
+});
+for (const name of ["core", "translations", "version", "out"]) {
+  if (!values[name]) throw new Error(`build.mjs needs --${name}`);
+}
+
+async function bundle(entry, define) {
+  const result = await build({
+    entryPoints: [path.join(here, "src", entry)],
+    bundle: true,
+    write: false,
+    format: "iife",
+    target: "es2022",
+    minify: true,
+    legalComments: "none",
+    alias: { "quillreel-core": path.resolve(values.core) },
+    define,
+    logLevel: "warning",
+  });
+  return result.outputFiles[0].text;
+}
+
+// The module asks import.meta.url for its folder, which an embedded module
+// never needs.
+const worker = await bundle("coreWorker.ts", { "import.meta.url": "undefined" });
+const script = await bundle("main.ts", {
+  WORKER_SOURCE: JSON.stringify(worker),
+  CORE_TRANSLATIONS_JA: JSON.stringify(readFileSync(values.translations, "utf8")),
+  PLAYER_VERSION: JSON.stringify(values.version),
+});
+// A "</script" inside the script would end it early.
+const inline = script.replaceAll("</script", "<\\/script");
+const page = readFileSync(path.join(here, "page.html"), "utf8")
+  .replace("<!-- script -->", () => `<script>${inline}</script>`);
+writeFileSync(values.out, page);
+console.log(`${values.out}: ${Buffer.byteLength(page)} bytes`);

@@ -1,0 +1,169 @@
+// Exports the open page as an animated image or a video, in the browser: GIF
+// through gifenc, WebM (VP9) and MP4 (H.264) through the browser's WebCodecs
+// and Mediabunny's muxers. Every picture goes in once, shown for as long as
+// its frames last; the timing is the core's.
+
+import { applyPalette, GIFEncoder } from "gifenc";
+import {
+  BufferTarget,
+  CanvasSource,
+  canEncodeVideo,
+  Mp4OutputFormat,
+  Output,
+  QUALITY_HIGH,
+  WebMOutputFormat,
+} from "mediabunny";
+import type { PlayerCore } from "./core";
+import type { PageSummary } from "./protocol";
+import { type FrameRenderer, type Size, type Theme } from "./render";
+
+export type Format = "gif" | "webm" | "mp4";
+
+export interface ExportSettings {
+  format: Format;
+  width: number;
+  fontPixels: number;
+  holdSeconds: number;
+  postsPerSecond: number;
+  theme: Theme;
+}
+
+export class ExportCancelled extends Error {}
+// The browser has no encoder for the format's codec.
+export class CodecMissing extends Error {}
+
+export const kCodecs = { webm: "vp9", mp4: "avc" } as const;
+
+// The pictures of the page: runs of frames that look the same are one.
+interface Picture {
+  startSeconds: number;
+  endSeconds: number;
+}
+
+export interface ExportJob {
+  core: PlayerCore;
+  summary: PageSummary;
+  renderer: FrameRenderer;
+  settings: ExportSettings;
+  // Frames done so far; true cancels.
+  progress: (done: number, total: number) => void;
+  cancelled: () => boolean;
+}
+
+// Yields to the page's thread now and then, so that it draws the progress
+// and takes the Cancel button.
+async function breathe() {
+  await new Promise((resolve) => setTimeout(resolve, 0));
+}
+
+function pixelsOf(context: OffscreenCanvasRenderingContext2D, size: Size) {
+  return context.getImageData(0, 0, size.width, size.height).data;
+}
+
+function samePixels(a: Uint8ClampedArray, b: Uint8ClampedArray) {
+  if (a.length !== b.length) return false;
+  const wordsA = new Uint32Array(a.buffer, a.byteOffset, a.length / 4);
+  const wordsB = new Uint32Array(b.buffer, b.byteOffset, b.length / 4);
+  for (let i = 0; i < wordsA.length; ++i) if (wordsA[i] !== wordsB[i]) return false;
+  return true;
+}
+
+// Calls add with each picture's pixels once it knows how long it lasts.
+async function eachPicture(
+  job: ExportJob,
+  size: Size,
+  add: (pixels: Uint8ClampedArray, canvas: OffscreenCanvas, picture: Picture) => Promise<void>,
+) {
+  const { core, summary, renderer, settings } = job;
+  const canvas = new OffscreenCanvas(size.width, size.height);
+  const context = canvas.getContext("2d", { willReadFrequently: true })!;
+  const schedule = await core.schedule(settings.postsPerSecond, settings.holdSeconds);
+  const render = async (frame: number) => {
+    renderer.draw(context, await core.frame(frame), size, settings.theme, settings.fontPixels);
+    return pixelsOf(context, size);
+  };
+  let shown = await render(0);
+  let shownSince = 0;
+  for (let frame = 1; frame <= summary.frames; ++frame) {
+    if (job.cancelled()) throw new ExportCancelled();
+    job.progress(frame, summary.frames);
+    if (frame % 8 === 0) await breathe();
+    if (frame === summary.frames) break;
+    const picture = await render(frame);
+    if (samePixels(picture, shown)) continue;
+    // The canvas now holds the new picture: the one before is drawn again.
+    const next = picture.slice();
+    context.putImageData(new ImageData(shown, size.width, size.height), 0, 0);
+    await add(shown, canvas, { startSeconds: schedule[shownSince], endSeconds: schedule[frame] });
+    context.putImageData(new ImageData(next, size.width, size.height), 0, 0);
+    shown = next;
+    shownSince = frame;
+  }
+  await add(shown, canvas, {
+    startSeconds: schedule[shownSince],
+    endSeconds: schedule[summary.frames],
+  });
+}
+
+// Times are rounded to hundredths from the start, so that rounding never
+// adds up along the pictures.
+async function exportGif(job: ExportJob, size: Size) {
+  const gif = GIFEncoder();
+  const palette = job.renderer.palette(job.settings.theme);
+  let first = true;
+  await eachPicture(job, size, async (pixels, _canvas, picture) => {
+    const delay = Math.round(picture.endSeconds * 100) - Math.round(picture.startSeconds * 100);
+    gif.writeFrame(applyPalette(pixels, palette), size.width, size.height, {
+      palette: first ? palette : undefined,
+      delay: delay * 10,
+      repeat: 0,
+    });
+    first = false;
+  });
+  gif.finish();
+  return new Blob([gif.bytes()], { type: "image/gif" });
+}
+
+async function exportVideo(job: ExportJob, size: Size, format: "webm" | "mp4") {
+  const codec = kCodecs[format];
+  if (!(await canEncodeVideo(codec, { width: size.width, height: size.height }))) {
+    throw new CodecMissing(format);
+  }
+  const output = new Output({
+    format: format === "webm" ? new WebMOutputFormat() : new Mp4OutputFormat(),
+    target: new BufferTarget(),
+  });
+  let source: CanvasSource | undefined;
+  try {
+    await eachPicture(job, size, async (_pixels, canvas, picture) => {
+      if (!source) {
+        source = new CanvasSource(canvas, { codec, bitrate: QUALITY_HIGH });
+        output.addVideoTrack(source);
+        await output.start();
+      }
+      await source.add(picture.startSeconds, picture.endSeconds - picture.startSeconds);
+    });
+    await output.finalize();
+  } catch (error) {
+    if (output.state !== "finalized" && output.state !== "canceled") await output.cancel();
+    throw error;
+  }
+  const type = format === "webm" ? "video/webm" : "video/mp4";
+  return new Blob([output.target.buffer!], { type });
+}
+
+// The picture's size: a width, and a font size that sets its own where it is
+// above 0; H.264 takes only even sizes.
+export function exportSize(job: Pick<ExportJob, "renderer" | "settings">): Size {
+  const { renderer, settings } = job;
+  const size =
+    settings.fontPixels > 0 ? renderer.sizeForFont(settings.fontPixels) : renderer.sizeForWidth(settings.width);
+  if (settings.format === "mp4") return { width: size.width + (size.width % 2), height: size.height + (size.height % 2) };
+  return size;
+}
+
+export async function exportPage(job: ExportJob): Promise<Blob> {
+  const size = exportSize(job);
+  if (job.settings.format === "gif") return exportGif(job, size);
+  return exportVideo(job, size, job.settings.format);
+}
