@@ -5,6 +5,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileStream.h"
 #include "platform/SysUtils.h"
+#include "player/ExportSteps.h"
 #include "player/Words.h"
 
 std::string EncodeAnimation(const PageLayout& layout, const RenderFrame& render,
@@ -25,19 +26,11 @@ std::string EncodeAnimation(const PageLayout& layout, const RenderFrame& render,
     shownSince = tick;
   };
   for (size_t i = 0; i < index.frames.size(); ++i) {
-    const Frame& frame = index.frames[i];
-    FrameLayout laidOut = layout.LayOut(i);
-    show(render(laidOut), frame.firstTick);
-    if (laidOut.composingPosts > 0 && laidOut.composingPosts < frame.posts) {
-      laidOut.composition.clear();
-      show(render(laidOut), frame.firstTick + laidOut.composingPosts);
-    }
+    for (const PictureStep& step : PicturesOfFrame(layout, i)) show(render(step.layout), step.tick);
     if (progress && !progress(i + 1)) throw ExportCancelled();
   }
-  double start = seconds(shownSince);
-  encoder.Add(*shown, start,
-              start + HeldSeconds(index.ticks - shownSince, postsPerSecond,
-                                  holdSeconds));
+  encoder.Add(*shown, seconds(shownSince),
+              EndOfLastPicture(index, shownSince, postsPerSecond, holdSeconds));
   return encoder.Finish();
 }
 

@@ -214,8 +214,8 @@ describe("exports", () => {
   });
 
   test("the GIF shows the desktop player's pictures for as long, looping for ever", async () => {
-    const options = { format: "gif", width: 480, holdSeconds: 0, postsPerSecond: 30, fontPixels: 0, theme: "light" };
-    const exported = await exportOpenPage(options);
+    // The desktop player's --export holds the end for 2.5 s.
+    const exported = await exportOpenPage({ format: "gif", width: 480, holdSeconds: 2.5 });
     assert.equal(exported.name, "worked-example.expected.gif", exported.message);
     const browsers = await decodedImage(exported.bytes);
     const desktopFile = path.join(folder, "desktop.gif");

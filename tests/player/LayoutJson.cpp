@@ -3,7 +3,9 @@
 //
 //   quillreel-layout-json PAGE.HTML
 //   {"ticks": 9, "chapters": [0], "frames": [{"firstTick": 0, "posts": 1,
-//    "layout": {"lines": ["　　　か"]}}, ...]}
+//    "layout": {"rows": ["か"], "composition": [{"row": 0, "begin": 0, "end": 1}],
+//               "caretShown": true, "caret": {"row": 0, "column": 1},
+//               "composingPosts": 1}}, ...]}
 //
 // A page that cannot be played prints no frames.
 
@@ -25,10 +27,18 @@ std::string Utf8Of(const std::u32string& text) {
   return out;
 }
 
-nlohmann::json LayoutOf(const Page& page, size_t frame) {
-  nlohmann::json lines = nlohmann::json::array();
-  for (const std::u32string& line : page.TextOf(frame)) lines.push_back(Utf8Of(line));
-  return {{"lines", lines}};
+nlohmann::json LayoutOf(const FrameLayout& layout) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (const std::u32string& row : layout.rows) rows.push_back(Utf8Of(row));
+  nlohmann::json composition = nlohmann::json::array();
+  for (const RowSpan& span : layout.composition) {
+    composition.push_back({{"row", span.row}, {"begin", span.begin}, {"end", span.end}});
+  }
+  return {{"rows", rows},
+          {"composition", composition},
+          {"caretShown", layout.caretShown},
+          {"caret", {{"row", layout.caret.row}, {"column", layout.caret.column}}},
+          {"composingPosts", layout.composingPosts}};
 }
 
 }  // namespace
@@ -48,7 +58,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < index.frames.size(); ++i) {
       out["frames"].push_back({{"firstTick", index.frames[i].firstTick},
                                {"posts", index.frames[i].posts},
-                               {"layout", LayoutOf(page, i)}});
+                               {"layout", LayoutOf(page.Layout().LayOut(i))}});
     }
   } catch (const PageError&) {
     // No frames: the browser must find none either.

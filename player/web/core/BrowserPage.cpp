@@ -1,33 +1,63 @@
 // The player's core as the browser's page calls it: a page's bytes copied in
-// by the page, its index, its frames' text and the core's messages, each in
-// the values that JavaScript reads.
+// by the page, its index, its frames' layout, the pictures of an export and
+// their timing, and the core's messages, each in the values that JavaScript
+// reads.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 
-#include "player/FrameText.h"
+#include "player/ExportSteps.h"
+#include "player/FrameLayout.h"
 #include "player/PageIndex.h"
 #include "player/PageMessages.h"
-#include "player/UndecodableFrames.h"
 #include "player/Words.h"
 
 using emscripten::val;
 
 namespace {
 
-// Embind hands a wide string to JavaScript as UTF-32, which wchar_t is here.
-std::wstring WideOf(const std::u32string& text) { return {text.begin(), text.end()}; }
-
 template <typename Values>
 val ArrayOf(const Values& values) {
   val array = val::array();
   for (const auto& value : values) array.call<void>("push", value);
   return array;
+}
+
+val Float64ArrayOf(const std::vector<double>& values) {
+  return val::global("Float64Array").new_(ArrayOf(values));
+}
+
+// Embind hands a wide string to JavaScript as UTF-32, which wchar_t is here.
+std::wstring WideOf(const std::u32string& text) { return {text.begin(), text.end()}; }
+
+// {rows, composition: [{row, begin, end}], caretShown, caret: {row, column},
+// composingPosts}; columns count characters, as the rows' code points.
+val ValueOf(const FrameLayout& layout) {
+  val rows = val::array();
+  for (const std::u32string& row : layout.rows) rows.call<void>("push", WideOf(row));
+  val composition = val::array();
+  for (const RowSpan& span : layout.composition) {
+    val value = val::object();
+    value.set("row", static_cast<double>(span.row));
+    value.set("begin", static_cast<double>(span.begin));
+    value.set("end", static_cast<double>(span.end));
+    composition.call<void>("push", value);
+  }
+  val caret = val::object();
+  caret.set("row", static_cast<double>(layout.caret.row));
+  caret.set("column", static_cast<double>(layout.caret.column));
+  val value = val::object();
+  value.set("rows", rows);
+  value.set("composition", composition);
+  value.set("caretShown", layout.caretShown);
+  value.set("caret", caret);
+  value.set("composingPosts", static_cast<double>(layout.composingPosts));
+  return value;
 }
 
 }  // namespace
@@ -65,16 +95,17 @@ class BrowserPage {
     }
     try {
       index_ = IndexPage(bytes_, [&progress](uint64_t done) { progress(static_cast<double>(done)); });
+      if (index_.frames.empty()) {
+        error_ = NoPostsMessage(fileName_);
+        return;
+      }
+      layout_ = std::make_unique<PageLayout>(bytes_, index_);
     } catch (const std::bad_alloc&) {
       error_ = TooLargeMessage(fileName_);
-      return;
     }
-    if (index_.frames.empty()) error_ = NoPostsMessage(fileName_);
-    undecodable_ = std::make_unique<UndecodableFrames>(index_.frames.size());
   }
 
-  // The index's figures: frames, ticks, chapters, the canvas's cells and
-  // rows.
+  // The index's figures: frames, ticks, chapters, the canvas's cells and rows.
   val Summary() const {
     val summary = val::object();
     summary.set("frames", static_cast<double>(index_.frames.size()));
@@ -93,44 +124,43 @@ class BrowserPage {
     starts.reserve(index_.frames.size() + 1);
     for (const Frame& frame : index_.frames) starts.push_back(static_cast<double>(frame.firstTick));
     starts.push_back(static_cast<double>(index_.ticks));
-    return val::global("Float64Array").new_(ArrayOf(starts));
+    return Float64ArrayOf(starts);
   }
 
-  // When each frame starts at a pace, in seconds, and after them when the
-  // last one ends, held at least holdSeconds.
-  val Schedule(double postsPerSecond, double holdSeconds) const {
-    std::vector<double> seconds;
-    seconds.reserve(index_.frames.size() + 1);
-    for (const Frame& frame : index_.frames) seconds.push_back(frame.firstTick / postsPerSecond);
-    const Frame& last = index_.frames.back();
-    seconds.push_back(seconds.back() + std::max(last.posts / postsPerSecond, holdSeconds));
-    return val::global("Float64Array").new_(ArrayOf(seconds));
+  // The damage of the page as far as its frames have been laid out.
+  val Notices() const { return ArrayOf(NoticesOf(index_, layout_->FirstUndecodable())); }
+
+  // A frame as it is drawn; its bytes are checked as CP932 the first time.
+  val LayOut(double frame) const { return ValueOf(layout_->LayOut(Checked(frame))); }
+
+  // The pictures an export draws of a frame: [{layout, tick}].
+  val PicturesOf(double frame) const {
+    val pictures = val::array();
+    for (const PictureStep& step : PicturesOfFrame(*layout_, Checked(frame))) {
+      val picture = val::object();
+      picture.set("layout", ValueOf(step.layout));
+      picture.set("tick", static_cast<double>(step.tick));
+      pictures.call<void>("push", picture);
+    }
+    return pictures;
   }
 
-  double ChapterOf(double frame) const {
-    return static_cast<double>(index_.ChapterOf(static_cast<size_t>(frame)));
-  }
-
-  // The damage of the page as far as its frames have been read.
-  val Notices() const { return ArrayOf(NoticesOf(index_, undecodable_->First())); }
-
-  // The frame's lines as a browser shows them; its bytes are checked as
-  // CP932 the first time.
-  val TextOf(double frame) const {
-    auto number = static_cast<size_t>(frame);
-    undecodable_->Check(bytes_, index_, number);
-    FrameText text = TextOfFrame(bytes_, index_.frames.at(number));
-    val lines = val::array();
-    for (const std::u32string& line : text) lines.call<void>("push", WideOf(line));
-    return lines;
+  double EndOfLast(double shownSince, double postsPerSecond, double holdSeconds) const {
+    return EndOfLastPicture(index_, static_cast<uint64_t>(shownSince), postsPerSecond, holdSeconds);
   }
 
  private:
+  size_t Checked(double frame) const {
+    auto number = static_cast<size_t>(frame);
+    if (frame < 0 || number >= index_.frames.size()) throw std::out_of_range("no such frame");
+    return number;
+  }
+
   std::string fileName_;
   std::string bytes_;
   std::string error_;
   PageIndex index_;
-  std::unique_ptr<UndecodableFrames> undecodable_;
+  std::unique_ptr<PageLayout> layout_;
 };
 
 EMSCRIPTEN_BINDINGS(quillreel_player) {
@@ -142,8 +172,8 @@ EMSCRIPTEN_BINDINGS(quillreel_player) {
       .function("index", &BrowserPage::Index)
       .function("summary", &BrowserPage::Summary)
       .function("tickStarts", &BrowserPage::TickStarts)
-      .function("schedule", &BrowserPage::Schedule)
-      .function("chapterOf", &BrowserPage::ChapterOf)
       .function("notices", &BrowserPage::Notices)
-      .function("textOf", &BrowserPage::TextOf);
+      .function("layOut", &BrowserPage::LayOut)
+      .function("picturesOf", &BrowserPage::PicturesOf)
+      .function("endOfLast", &BrowserPage::EndOfLast);
 }

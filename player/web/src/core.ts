@@ -1,6 +1,6 @@
 // The page's side of the worker that holds the player's core.
 
-import type { FrameLines, PageSummary, Reply, Request } from "./protocol";
+import type { FrameLayout, PageSummary, PictureStep, Reply, Request } from "./protocol";
 
 // The worker's bundle, put here by the build: a page opened from the disk may
 // start a worker only from a blob of its own.
@@ -10,16 +10,16 @@ const kBatch = 128;
 
 export class PlayerCore {
   private worker: Worker;
-  private waiting = new Map<number, (frames: FrameLines[]) => void>();
+  private waiting = new Map<number, (frames: FrameLayout[]) => void>();
   private nextId = 0;
   private opening?: {
     resolve: (summary: PageSummary) => void;
     reject: (error: Error) => void;
     progress: (done: number, total: number) => void;
   };
-  private cache = new Map<number, FrameLines>();
+  private cache = new Map<number, FrameLayout>();
   private lastNotices: string[] = [];
-  private scheduled = new Map<number, (times: Float64Array) => void>();
+  private answers = new Map<number, (value: unknown) => void>();
 
   constructor(translation: Record<string, string>) {
     const url = URL.createObjectURL(new Blob([WORKER_SOURCE], { type: "text/javascript" }));
@@ -44,7 +44,7 @@ export class PlayerCore {
   }
 
   // A frame of the open page; those around it come along.
-  async frame(index: number): Promise<FrameLines> {
+  async frame(index: number): Promise<FrameLayout> {
     const known = this.cache.get(index);
     if (known) return known;
     const from = index - (index % kBatch);
@@ -54,22 +54,34 @@ export class PlayerCore {
     return frames[index - from];
   }
 
-  // When each frame starts, in seconds at a pace, and when the last ends,
-  // held for at least holdSeconds.
-  schedule(postsPerSecond: number, holdSeconds: number) {
-    const id = this.nextId++;
-    return new Promise<Float64Array>((resolve) => {
-      this.scheduled.set(id, resolve);
-      this.send({ kind: "schedule", id, postsPerSecond, holdSeconds });
+  // The pictures an export draws of a frame, each from a tick on.
+  pictures(frame: number) {
+    return this.ask<PictureStep[]>({ kind: "pictures", id: this.nextId++, frame });
+  }
+
+  // When the last picture of an export, shown from a tick, ends in seconds.
+  endOfLast(shownSince: number, postsPerSecond: number, holdSeconds: number) {
+    return this.ask<number>({ kind: "endOfLast", id: this.nextId++, shownSince, postsPerSecond, holdSeconds });
+  }
+
+  private ask<T>(request: Request & { id: number }) {
+    return new Promise<T>((resolve) => {
+      this.answers.set(request.id, resolve as (value: unknown) => void);
+      this.send(request);
     });
   }
 
   private request(from: number, count: number) {
     const id = this.nextId++;
-    return new Promise<FrameLines[]>((resolve) => {
+    return new Promise<FrameLayout[]>((resolve) => {
       this.waiting.set(id, resolve);
       this.send({ kind: "frames", id, from, count });
     });
+  }
+
+  private answer(id: number, value: unknown) {
+    this.answers.get(id)?.(value);
+    this.answers.delete(id);
   }
 
   private send(request: Request) {
@@ -89,9 +101,11 @@ export class PlayerCore {
         this.opening?.reject(new Error(reply.message));
         this.opening = undefined;
         break;
-      case "schedule":
-        this.scheduled.get(reply.id)?.(reply.seconds);
-        this.scheduled.delete(reply.id);
+      case "pictures":
+        this.answer(reply.id, reply.pictures);
+        break;
+      case "endOfLast":
+        this.answer(reply.id, reply.seconds);
         break;
       case "frames":
         this.lastNotices = reply.notices;

@@ -2,7 +2,7 @@
 // indexing a large page here leaves the page's own thread free to draw.
 
 import createCore from "quillreel-core";
-import type { FrameLines, PageSummary, Reply, Request } from "./protocol";
+import type { FrameLayout, PageSummary, PictureStep, Reply, Request } from "./protocol";
 
 interface BrowserPage {
   error(): string;
@@ -11,8 +11,9 @@ interface BrowserPage {
   summary(): Omit<PageSummary, "name" | "bytes" | "tickStarts" | "notices">;
   notices(): string[];
   tickStarts(): Float64Array;
-  textOf(frame: number): string[];
-  schedule(postsPerSecond: number, holdSeconds: number): Float64Array;
+  layOut(frame: number): FrameLayout;
+  picturesOf(frame: number): PictureStep[];
+  endOfLast(shownSince: number, postsPerSecond: number, holdSeconds: number): number;
   delete(): void;
 }
 
@@ -78,9 +79,9 @@ async function open(file: Blob, name: string) {
 
 function frames(id: number, from: number, count: number) {
   if (!page) return;
-  const out: FrameLines[] = [];
+  const out: FrameLayout[] = [];
   const end = Math.min(from + count, frameCount);
-  for (let frame = from; frame < end; ++frame) out.push({ lines: page.textOf(frame) });
+  for (let frame = from; frame < end; ++frame) out.push(page.layOut(frame));
   reply({ kind: "frames", id, from, frames: out, notices: page.notices() });
 }
 
@@ -100,10 +101,13 @@ async function handle(request: Request) {
       case "frames":
         frames(request.id, request.from, request.count);
         break;
-      case "schedule":
+      case "pictures":
+        if (page) reply({ kind: "pictures", id: request.id, pictures: page.picturesOf(request.frame) });
+        break;
+      case "endOfLast":
         if (page) {
-          const seconds = page.schedule(request.postsPerSecond, request.holdSeconds);
-          reply({ kind: "schedule", id: request.id, seconds }, [seconds.buffer]);
+          const { id, shownSince, postsPerSecond, holdSeconds } = request;
+          reply({ kind: "endOfLast", id, seconds: page.endOfLast(shownSince, postsPerSecond, holdSeconds) });
         }
         break;
     }

@@ -15,7 +15,7 @@ import {
 } from "mediabunny";
 import type { PlayerCore } from "./core";
 import type { PageSummary } from "./protocol";
-import { type FrameRenderer, type Size, type Theme } from "./render";
+import { type FrameRenderer, paletteOf, type Size, type Theme } from "./render";
 
 export type Format = "gif" | "webm" | "mp4";
 
@@ -60,7 +60,7 @@ function pixelsOf(context: OffscreenCanvasRenderingContext2D, size: Size) {
   return context.getImageData(0, 0, size.width, size.height).data;
 }
 
-function samePixels(a: Uint8ClampedArray, b: Uint8ClampedArray) {
+function samePixels(a: Uint8ClampedArray<ArrayBuffer>, b: Uint8ClampedArray<ArrayBuffer>) {
   if (a.length !== b.length) return false;
   const wordsA = new Uint32Array(a.buffer, a.byteOffset, a.length / 4);
   const wordsB = new Uint32Array(b.buffer, b.byteOffset, b.length / 4);
@@ -68,48 +68,47 @@ function samePixels(a: Uint8ClampedArray, b: Uint8ClampedArray) {
   return true;
 }
 
-// Calls add with each picture's pixels once it knows how long it lasts.
+// Calls add with each picture's pixels once it knows how long it lasts:
+// the core gives the pictures of each frame and when they show, and runs of
+// them that look the same are one.
 async function eachPicture(
   job: ExportJob,
   size: Size,
-  add: (pixels: Uint8ClampedArray, canvas: OffscreenCanvas, picture: Picture) => Promise<void>,
+  add: (pixels: Uint8ClampedArray<ArrayBuffer>, canvas: OffscreenCanvas, picture: Picture) => Promise<void>,
 ) {
   const { core, summary, renderer, settings } = job;
+  const rate = settings.postsPerSecond;
   const canvas = new OffscreenCanvas(size.width, size.height);
   const context = canvas.getContext("2d", { willReadFrequently: true })!;
-  const schedule = await core.schedule(settings.postsPerSecond, settings.holdSeconds);
-  const render = async (frame: number) => {
-    renderer.draw(context, await core.frame(frame), size, settings.theme, settings.fontPixels);
-    return pixelsOf(context, size);
-  };
-  let shown = await render(0);
+  let shown: Uint8ClampedArray<ArrayBuffer> | undefined;
   let shownSince = 0;
-  for (let frame = 1; frame <= summary.frames; ++frame) {
+  for (let frame = 0; frame < summary.frames; ++frame) {
+    for (const step of await core.pictures(frame)) {
+      renderer.draw(context, step.layout, size, settings.theme, settings.fontPixels);
+      const picture = pixelsOf(context, size);
+      if (shown && samePixels(picture, shown)) continue;
+      if (shown) {
+        // The canvas holds the new picture: the one before is drawn again.
+        context.putImageData(new ImageData(shown, size.width, size.height), 0, 0);
+        await add(shown, canvas, { startSeconds: shownSince / rate, endSeconds: step.tick / rate });
+        context.putImageData(new ImageData(picture, size.width, size.height), 0, 0);
+      }
+      shown = picture;
+      shownSince = step.tick;
+    }
     if (job.cancelled()) throw new ExportCancelled();
-    job.progress(frame, summary.frames);
-    if (frame % 8 === 0) await breathe();
-    if (frame === summary.frames) break;
-    const picture = await render(frame);
-    if (samePixels(picture, shown)) continue;
-    // The canvas now holds the new picture: the one before is drawn again.
-    const next = picture.slice();
-    context.putImageData(new ImageData(shown, size.width, size.height), 0, 0);
-    await add(shown, canvas, { startSeconds: schedule[shownSince], endSeconds: schedule[frame] });
-    context.putImageData(new ImageData(next, size.width, size.height), 0, 0);
-    shown = next;
-    shownSince = frame;
+    job.progress(frame + 1, summary.frames);
+    if (frame % 8 === 7) await breathe();
   }
-  await add(shown, canvas, {
-    startSeconds: schedule[shownSince],
-    endSeconds: schedule[summary.frames],
-  });
+  const endSeconds = await core.endOfLast(shownSince, rate, settings.holdSeconds);
+  await add(shown!, canvas, { startSeconds: shownSince / rate, endSeconds });
 }
 
 // Times are rounded to hundredths from the start, so that rounding never
 // adds up along the pictures.
 async function exportGif(job: ExportJob, size: Size) {
   const gif = GIFEncoder();
-  const palette = job.renderer.palette(job.settings.theme);
+  const palette = paletteOf(job.settings.theme);
   let first = true;
   await eachPicture(job, size, async (pixels, _canvas, picture) => {
     const delay = Math.round(picture.endSeconds * 100) - Math.round(picture.startSeconds * 100);

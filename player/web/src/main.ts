@@ -5,7 +5,7 @@ import { PlayerCore } from "./core";
 import { ExportDialog } from "./exportDialog";
 import { actionOf } from "./keys";
 import { frameAtTick, kSpeeds, kTicksPerSecond, Playback } from "./playback";
-import type { FrameLines, PageSummary } from "./protocol";
+import type { FrameLayout, PageSummary } from "./protocol";
 import { FrameRenderer, kThemes, type Theme } from "./render";
 import { coreTranslation, fill, japanese, texts } from "./words";
 
@@ -62,7 +62,7 @@ function formatTime(ticks: number) {
 async function draw(frame: number) {
   if (!open) return;
   const page = open;
-  const lines = await core.frame(frame);
+  const layout = await core.frame(frame);
   if (open !== page) return;
   const box = { width: stage.clientWidth - 16, height: stage.clientHeight - 16 };
   const size = page.renderer.sizeToFit(box);
@@ -72,7 +72,7 @@ async function draw(frame: number) {
   canvas.style.width = `${size.width}px`;
   canvas.style.height = `${size.height}px`;
   const context = canvas.getContext("2d")!;
-  page.renderer.draw(context, lines, { width: canvas.width, height: canvas.height }, theme());
+  page.renderer.draw(context, layout, { width: canvas.width, height: canvas.height }, theme());
   drawn.push(frame);
   updateNotices();
 }
@@ -203,7 +203,7 @@ const actions = {
   async copyFrame() {
     if (!open) return;
     const frame = await core.frame(open.playback.frame);
-    await navigator.clipboard.writeText(frame.lines.join("\n"));
+    await navigator.clipboard.writeText(frame.rows.join("\n"));
   },
   open: () => fileInput.click(),
   export: () => {
@@ -280,7 +280,7 @@ Object.assign(window, {
     message: () => message.textContent,
     opensEnded: () => opensEnded,
     drawn: () => [...drawn],
-    frame: (index: number): Promise<FrameLines> => core.frame(index),
+    frame: (index: number): Promise<FrameLayout> => core.frame(index),
     frameAtTick: (tick: number) => open && frameAtTick(open.summary.tickStarts, tick),
     actions,
     exportDialog,

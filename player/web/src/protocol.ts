@@ -1,8 +1,26 @@
 // The messages between the page and the worker that holds the player's core.
 
-// What the core gives for a frame.
-export interface FrameLines {
-  lines: string[];
+// Characters [begin, end) of a row.
+export interface RowSpan {
+  row: number;
+  begin: number;
+  end: number;
+}
+
+// A frame as the core lays it out: rows as typed, the reading being typed,
+// the caret; columns count characters (code points).
+export interface FrameLayout {
+  rows: string[];
+  composition: RowSpan[];
+  caretShown: boolean;
+  caret: { row: number; column: number };
+  composingPosts: number;
+}
+
+// A picture that an export draws, from a tick on.
+export interface PictureStep {
+  layout: FrameLayout;
+  tick: number;
 }
 
 export interface PageSummary {
@@ -22,12 +40,14 @@ export type Request =
   | { kind: "translation"; table: Record<string, string> }
   | { kind: "open"; file: Blob; name: string }
   | { kind: "frames"; id: number; from: number; count: number }
-  | { kind: "schedule"; id: number; postsPerSecond: number; holdSeconds: number };
+  | { kind: "pictures"; id: number; frame: number }
+  | { kind: "endOfLast"; id: number; shownSince: number; postsPerSecond: number; holdSeconds: number };
 
 export type Reply =
   | { kind: "progress"; done: number; total: number }
   | { kind: "opened"; summary: PageSummary }
   | { kind: "failed"; message: string }
-  | { kind: "schedule"; id: number; seconds: Float64Array }
+  | { kind: "pictures"; id: number; pictures: PictureStep[] }
+  | { kind: "endOfLast"; id: number; seconds: number }
   // With the notices of the page's damage found so far.
-  | { kind: "frames"; id: number; from: number; frames: FrameLines[]; notices: string[] };
+  | { kind: "frames"; id: number; from: number; frames: FrameLayout[]; notices: string[] };
