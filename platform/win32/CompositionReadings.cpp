@@ -12,38 +12,39 @@ bool IsPendingLetter(char16_t c) {
          (c >= u'\uFF21' && c <= u'\uFF3A') || (c >= u'\uFF41' && c <= u'\uFF5A');
 }
 
-// Whether one key can have turned before into after, the caret of after
-// standing where the key left it: characters put in before the caret, in
-// place of pending letters only (か to かｎ, かｎ to かんｊ, ｋｙ to きょ), or
-// one character taken away (BackSpace, Delete).
-bool CanBeTyped(std::u16string_view before, std::u16string_view after, size_t caret) {
-  std::u16string_view tail = after.substr(caret);
-  if (before.size() < tail.size() || before.substr(before.size() - tail.size()) != tail) {
-    return false;
+// Whether one key can have turned before into after. A key puts characters
+// in one place, in place of the pending letters there and at most one more
+// than those (か to かｎ, かｎ to かんｊ, ｋｙ to きょ, かｋ to かっｋ), or takes
+// one character away (BackSpace, Delete). Where it did so is told by the
+// texts alone: Wine reports the caret at the end of the composition wherever
+// Left and Right have moved it (measured with ibus-mozc: おさかに with the
+// caret at 4 after Left three times, then おおさかに at 5). A prediction taken
+// with Tab puts in more than a key can (ありが to ありがとう): converting.
+bool CanBeTyped(std::u16string_view before, std::u16string_view after) {
+  size_t same = std::min(before.size(), after.size());
+  size_t prefix = 0;
+  while (prefix < same && before[prefix] == after[prefix]) ++prefix;
+  size_t suffix = 0;
+  while (prefix + suffix < same &&
+         before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+    ++suffix;
   }
-  std::u16string_view beforeHead = before.substr(0, before.size() - tail.size());
-  std::u16string_view afterHead = after.substr(0, caret);
-  size_t kept = 0;
-  while (kept < beforeHead.size() && kept < afterHead.size() &&
-         beforeHead[kept] == afterHead[kept]) {
-    ++kept;
-  }
-  std::u16string_view removed = beforeHead.substr(kept);
-  if (afterHead.size() == kept) return removed.size() == 1;
-  return std::all_of(removed.begin(), removed.end(), IsPendingLetter);
+  std::u16string_view removed = before.substr(prefix, before.size() - prefix - suffix);
+  std::u16string_view added = after.substr(prefix, after.size() - prefix - suffix);
+  if (added.empty()) return removed.size() == 1;
+  return added.size() <= removed.size() + 1 &&
+         std::all_of(removed.begin(), removed.end(), IsPendingLetter);
 }
 
 }  // namespace
 
-void CompositionReadings::Show(std::u16string_view composition, bool markedConverted,
-                               size_t caret) {
+void CompositionReadings::Show(std::u16string_view composition, bool markedConverted) {
   if (markedConverted) marksConversion_ = true;
   if (std::exchange(ended_, false)) shown_.clear();
   shownSinceCommit_ = true;
   Shown shown;
   shown.text = composition;
   shown.markedConverted = markedConverted;
-  shown.caret = std::min(caret, composition.size());
   Append(std::move(shown));
 }
 
@@ -54,10 +55,10 @@ void CompositionReadings::Append(Shown shown) {
   } else if (marksConversion_) {
     shown.converting = false;
   } else if (last != nullptr && last->text == shown.text) {
-    // Only the caret moved: as it was.
+    // Only the caret moved (Left, Right): as it was.
     shown.converting = last->converting;
   } else {
-    shown.converting = !CanBeTyped(last != nullptr ? last->text : u"", shown.text, shown.caret);
+    shown.converting = !CanBeTyped(last != nullptr ? last->text : u"", shown.text);
   }
   shown.after = last != nullptr ? last->after : ReadingRebuilder{};
   shown.after.Show(shown.text, shown.converting);
@@ -87,10 +88,7 @@ std::u16string CompositionReadings::Commit(std::u16string_view result) {
   ReadingRebuilder rebuilder = ended.after;
   std::u16string rest = ended.text.substr(result.size());
   std::u16string reading = rebuilder.Commit(result, rest);
-  if (!rest.empty()) {
-    size_t caret = ended.caret > result.size() ? ended.caret - result.size() : 0;
-    shown_.push_back({rest, ended.markedConverted, caret, ended.converting, rebuilder});
-  }
+  if (!rest.empty()) shown_.push_back({rest, ended.markedConverted, ended.converting, rebuilder});
   // What came after it: the rest of this composition, or the next one.
   for (size_t k = ending; k < shown.size(); ++k) Append(std::move(shown[k]));
   return reading;

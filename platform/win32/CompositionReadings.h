@@ -13,11 +13,14 @@
 // fcitx5-mozc):
 //
 // - Every clause comes marked as input, candidates too, so converting is told
-//   from typing by the change itself: what a key can do at the caret is put
-//   characters there, in place of the pending romaji letters before it, or
-//   take one character away. かｎ to かんｊ is typing; かっこ to （）, かんじ
-//   to 感じ and 今日はいい天気 to いい天気 are not. Where an input method
-//   marks a clause as converted, its marks decide.
+//   from typing by the change itself: what a key can do is put characters in
+//   one place, in place of the pending romaji letters there and at most one
+//   more than those, or take one character away; the caret that Wine reports
+//   stands at the end whatever the keys did. かｎ to かんｊ and おさかに to
+//   おおさかに are typing; かっこ to （）, かんじ to 感じ, ありが to
+//   ありがとう (a prediction taken with Tab) and 今日はいい天気 to いい天気
+//   are not. Where an input method marks a clause as converted, its marks
+//   decide.
 // - The first part of a composition committed in parts comes after the rest
 //   is shown with ibus: 今日はいい天気, いい天気 (anthy: いいてんき,
 //   いい天気), then the result 今日は; before it with fcitx5: 今日はいい天気,
@@ -31,8 +34,8 @@
 class CompositionReadings {
  public:
   // A composition shown (never empty); markedConverted when the input method
-  // marks any clause as converted; caret in characters.
-  void Show(std::u16string_view composition, bool markedConverted, size_t caret);
+  // marks any clause as converted.
+  void Show(std::u16string_view composition, bool markedConverted);
   // WM_IME_ENDCOMPOSITION. A commit may still come for what was shown; the
   // next composition shown starts afresh.
   void End();
@@ -43,7 +46,6 @@ class CompositionReadings {
   struct Shown {
     std::u16string text;
     bool markedConverted = false;
-    size_t caret = 0;
     bool converting = false;  // judged by Append
     ReadingRebuilder after;   // the reading as this composition left it
   };

@@ -31,12 +31,6 @@ bool MarksConversion(HIMC context) {
   return false;
 }
 
-// In characters, within the composition.
-size_t CaretOf(HIMC context) {
-  LONG caret = ImmGetCompositionStringW(context, GCS_CURSORPOS, nullptr, 0);
-  return caret > 0 ? static_cast<size_t>(caret) : 0;
-}
-
 }  // namespace
 
 // However long: its size is asked for first.
@@ -68,7 +62,7 @@ bool ImeComposition::Observe(HWND window, WPARAM wParam, LPARAM lParam) {
     // GCS_COMPSTR update between 感じ shown and 感じ committed); the
     // composition ends with WM_IME_ENDCOMPOSITION instead.
     if (!composition.empty()) {
-      readings_.Show(composition, MarksConversion(context.Get()), CaretOf(context.Get()));
+      readings_.Show(composition, MarksConversion(context.Get()));
     }
   }
   bool handled = false;

@@ -8,8 +8,8 @@
 
 // One control's part in the input method's compositions.
 //
-// 1. WM_IME_COMPOSITION with GCS_COMPSTR: the composition string, its
-//    attributes and its caret are read wide and shown to the reading rule
+// 1. WM_IME_COMPOSITION with GCS_COMPSTR: the composition string and its
+//    attributes are read wide and shown to the reading rule
 //    (CompositionReadings), which tells converting from typing.
 //    WM_IME_ENDCOMPOSITION ends the composition (an empty composition string
 //    does not), once the next composition is shown: a commit after the end

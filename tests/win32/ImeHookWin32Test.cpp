@@ -96,62 +96,94 @@ TEST_F(Hook, PostedCommitPassesTheLoopOnce) {
 
 // What stays composing after a commit in the same message: the rest of the
 // composition while it is converted, else the start of the next one. Where
-// every clause is marked as input, what a key can do at the caret tells
-// typing from converting.
+// every clause is marked as input, what a key can do tells typing from
+// converting, wherever the caret stands.
 TEST_F(Hook, ReadingsWhereTheInputMethodGivesNone) {
   struct Row {
     const char* name;
+    std::wstring typed;             // shown first as it grows, a character a key
     std::vector<Composition> sent;  // each with ATTR_INPUT unless converting
     std::vector<std::string> readings;
   };
   const std::string kyouha = "\x82\xAB\x82\xE5\x82\xA4\x82\xCD";           // きょうは
   const std::string iitenki = "\x82\xA2\x82\xA2\x82\xC4\x82\xF1\x82\xAB";  // いいてんき
+  const std::wstring osakani = L"\u304A\u3055\u304B\u306B";                // おさかに
+  const std::wstring osaka = L"\u5927\u962A\u306B";                        // 大阪に
   const Row rows[] = {
       {"typed, converted, committed",
+       L"",
        {{L"\u304B", Input(1), {}, {}},
         {L"\u304B\uFF4E", Input(2), {}, {}},
         {L"\u7F36", Converted(1), {}, {}},
         {{}, {}, L"\u7F36", {}}},
        {kKan}},
       {"committed by typing on",
-       {{L"\u304B\u3093", Input(2), {}, {}},
-        {L"\u7F36", Converted(1), {}, {}},
+       L"\u304B\u3093",
+       {{L"\u7F36", Converted(1), {}, {}},
         {L"\uFF4B", Input(1), L"\u7F36", {}},
         {L"\u304B", Input(1), {}, {}},
         {{}, {}, L"\u304B", {}}},
        {kKan, "\x82\xA9"}},
       {"committed in two parts",
-       {{L"\u304D\u3087\u3046\u306F\u3044\u3044\u3066\u3093\u304D", Input(9), {}, {}},
-        {L"\u4ECA\u65E5\u306F\u3044\u3044\u5929\u6C17", Converted(7), {}, {}},
+       L"\u304D\u3087\u3046\u306F\u3044\u3044\u3066\u3093\u304D",
+       {{L"\u4ECA\u65E5\u306F\u3044\u3044\u5929\u6C17", Converted(7), {}, {}},
         {L"\u3044\u3044\u5929\u6C17", Converted(4), L"\u4ECA\u65E5\u306F", {}},
         {{}, {}, L"\u3044\u3044\u5929\u6C17", {}}},
        {kyouha, iitenki}},
       {"a candidate of symbols, marked as input",
-       {{L"\u304B\u3063\u3053", Input(3), {}, {}},
-        {L"\uFF08\uFF09", Input(2), {}, {}},
-        {{}, {}, L"\uFF08\uFF09", {}}},
+       L"\u304B\u3063\u3053",
+       {{L"\uFF08\uFF09", Input(2), {}, {}}, {{}, {}, L"\uFF08\uFF09", {}}},
        {"\x82\xA9\x82\xC1\x82\xB1"}},  // かっこ
       {"a candidate of one character after another candidate",
-       {{L"\u3086\u3046\u3073\u3093", Input(4), {}, {}},
-        {L"\u90F5\u4FBF", Input(2), {}, {}},
+       L"\u3086\u3046\u3073\u3093",
+       {{L"\u90F5\u4FBF", Input(2), {}, {}},
         {L"\u3012", Input(1), {}, {}},
         {{}, {}, L"\u3012", {}}},
        {"\x82\xE4\x82\xA4\x82\xD1\x82\xF1"}},  // ゆうびん
       {"typed where the caret was moved back to",
-       {{L"\u304B\u304D", Input(2), {}, {}},
-        {L"\u304B\u304D", Input(2), {}, {}, 1},
+       L"\u304B\u304D",
+       {{L"\u304B\u304D", Input(2), {}, {}, 1},
         {L"\u304B\uFF4E\u304D", Input(3), {}, {}, 2},
         {L"\u304B\u306A\u304D", Input(3), {}, {}, 2},
         {L"\u4EEE\u540D\u6728", Input(3), {}, {}},
         {{}, {}, L"\u4EEE\u540D\u6728", {}}},
        {"\x82\xA9\x82\xC8\x82\xAB"}},  // かなき
+      {"typed inside, the caret reported at the end",
+       osakani,
+       {{osakani, Input(4), {}, {}},
+        {L"\u304A\u304A\u3055\u304B\u306B", Input(5), {}, {}},
+        {osaka, Input(3), {}, {}},
+        {{}, {}, osaka, {}}},
+       {"\x82\xA8\x82\xA8\x82\xB3\x82\xA9\x82\xC9"}},  // おおさかに
+      {"deleted inside, the caret reported at the end",
+       osakani,
+       {{L"\u304A\u304B\u306B", Input(3), {}, {}}, {osaka, Input(3), {}, {}}, {{}, {}, osaka, {}}},
+       {"\x82\xA8\x82\xA9\x82\xC9"}},  // おかに
+      // More than a key puts in: two characters where no letter was pending,
+      // three for one pending letter.
+      {"a prediction taken after kana",
+       L"\u3042\u308A\u304C",
+       {{L"\u3042\u308A\u304C\u3068\u3046", Input(5), {}, {}},
+        {{}, {}, L"\u3042\u308A\u304C\u3068\u3046", {}}},
+       {"\x82\xA0\x82\xE8\x82\xAA"}},  // ありが
+      {"a prediction taken after a pending letter",
+       L"\u3042\u308A\uFF47",
+       {{L"\u3042\u308A\u304C\u3068\u3046", Input(5), {}, {}},
+        {{}, {}, L"\u3042\u308A\u304C\u3068\u3046", {}}},
+       {"\x82\xA0\x82\xE8\x82\x87"}},  // ありｇ
+      {"a candidate shown at once stands for its reading",
+       L"",
+       {{L"\u6F22\u5B57", Input(2), {}, {}}, {{}, {}, L"\u6F22\u5B57", {}}},
+       {kKanji + "\x8E\x9A"}},  // 漢字
       {"a reading given wins",
+       L"",
        {{L"\u304B", Input(1), {}, {}}, {{}, {}, L"\u6F22", L"\u304B\u3093"}},
        {kKan}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     FormDriver driver;
+    if (!row.typed.empty()) SendTyping(driver.Memo(), row.typed);
     for (const Composition& composition : row.sent) SendComposition(driver.Memo(), composition);
     std::vector<std::string> readings;
     for (int32_t k = 0; k < driver.Form().Memo_Type.Count(); ++k) {

@@ -28,6 +28,14 @@
 //   the result that ends this one: always with anthy, with mozc after the
 //   second candidate; after mozc's first candidate the result comes first.
 // - The fourth candidate of かっこ is （） with mozc, 各個 with anthy.
+// - Left and Right inside a composition show it once more, unchanged, the
+//   caret still at its end: the input methods redraw the whole of it
+//   (WINEDEBUG=+xim: X11DRV_ImmSetInternalString(0, 4, ..., 4) for each Left
+//   over おさかに) and Wine reports no caret of theirs; a kana typed there
+//   shows おおさかに, the caret at 5 again.
+// - Tab takes mozc's prediction into the composition (ありが, ありがとう,
+//   ありがとうございました; きょうの, 今日の, 今日の天気), marked as input
+//   like the rest; anthy predicts nothing, and Tab changes nothing.
 
 #include <vector>
 
@@ -256,6 +264,98 @@ inline const std::vector<Composition> kIbusMozc = {
          {kEnd},
      },
      {{L"かっこ", L"カッコ"}}},
+    {"PredictionTakenWithTab",
+     "a r i g a Tab Tab Return",
+     {
+         // <a>
+         {kStart},
+         {kUpdate, 0x0138, L"あ", "0", 1, L"", L""},
+         // <r>
+         {kUpdate, 0x0138, L"あｒ", "00", 2, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"あり", "00", 2, L"", L""},
+         // <g>
+         {kUpdate, 0x0138, L"ありｇ", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"ありが", "000", 3, L"", L""},
+         // <Tab>
+         {kUpdate, 0x0138, L"ありがとう", "00000", 5, L"", L""},
+         // <Tab>
+         {kUpdate, 0x0138, L"ありがとうございました", "00000000000", 11, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"ありがとうございました", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"ありがとうございました", L""},
+         {kEnd},
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+     },
+     {{L"ありが", L"ありがとうございました"}}},
+    {"PredictionOfTwoWordsTakenWithTab",
+     "k y o u n o Tab Tab Return",
+     {
+         // <k>
+         {kStart},
+         {kUpdate, 0x0138, L"ｋ", "0", 1, L"", L""},
+         // <y>
+         {kUpdate, 0x0138, L"ｋｙ", "00", 2, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"きょ", "00", 2, L"", L""},
+         // <u>
+         {kUpdate, 0x0138, L"きょう", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"きょうｎ", "0000", 4, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"きょうの", "0000", 4, L"", L""},
+         // <Tab>
+         {kUpdate, 0x0138, L"今日の", "000", 3, L"", L""},
+         // <Tab>
+         {kUpdate, 0x0138, L"今日の天気", "00000", 5, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"今日の天気", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"今日の天気", L""},
+         {kEnd},
+     },
+     {{L"きょうの", L"今日の天気"}}},
+    {"KanaInsertedInside",
+     "o s a k a n i Left Left Left o space Return",
+     {
+         // <o>
+         {kStart},
+         {kUpdate, 0x0138, L"お", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"おｓ", "00", 2, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさ", "00", 2, L"", L""},
+         // <k>
+         {kUpdate, 0x0138, L"おさｋ", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさか", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"おさかｎ", "0000", 4, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"おおさかに", "00000", 5, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"大阪に", "000", 3, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"大阪に", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"大阪に", L""},
+         {kEnd},
+     },
+     {{L"おおさかに", L"大阪に"}}},
 };
 
 // Recorded from fcitx5-mozc.
@@ -455,6 +555,97 @@ inline const std::vector<Composition> kFcitx5Mozc = {
          {kEnd},
      },
      {{L"かっこ", L"カッコ"}}},
+    {"PredictionTakenWithTab",
+     "a r i g a Tab Tab Return",
+     {
+         // <a>
+         {kStart},
+         {kUpdate, 0x0138, L"あ", "0", 1, L"", L""},
+         // <r>
+         {kUpdate, 0x0138, L"あｒ", "00", 2, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"あり", "00", 2, L"", L""},
+         // <g>
+         {kUpdate, 0x0138, L"ありｇ", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"ありが", "000", 3, L"", L""},
+         // <Tab>
+         {kUpdate, 0x0138, L"ありがとう", "00000", 5, L"", L""},
+         // <Tab>
+         {kUpdate, 0x0138, L"ありがとうございました", "00000000000", 11, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"ありがとうございました", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"ありがとうございました", L""},
+         {kEnd},
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+     },
+     {{L"ありが", L"ありがとうございました"}}},
+    {"PredictionOfTwoWordsTakenWithTab",
+     "k y o u n o Tab Tab Return",
+     {
+         // <k>
+         {kStart},
+         {kUpdate, 0x0138, L"ｋ", "0", 1, L"", L""},
+         // <y>
+         {kUpdate, 0x0138, L"ｋｙ", "00", 2, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"きょ", "00", 2, L"", L""},
+         // <u>
+         {kUpdate, 0x0138, L"きょう", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"きょうｎ", "0000", 4, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"きょうの", "0000", 4, L"", L""},
+         // <Tab>
+         {kUpdate, 0x0138, L"今日の", "000", 3, L"", L""},
+         // <Tab>
+         {kUpdate, 0x0138, L"今日の天気", "00000", 5, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"今日の天気", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"今日の天気", L""},
+         {kEnd},
+     },
+     {{L"きょうの", L"今日の天気"}}},
+    {"KanaInsertedInside",
+     "o s a k a n i Left Left Left o space Return",
+     {
+         // <o>
+         {kStart},
+         {kUpdate, 0x0138, L"お", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"おｓ", "00", 2, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさ", "00", 2, L"", L""},
+         // <k>
+         {kUpdate, 0x0138, L"おさｋ", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさか", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"おさかｎ", "0000", 4, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"おおさかに", "00000", 5, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"大阪に", "000", 3, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"大阪に", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"大阪に", L""},
+         {kEnd},
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+     },
+     {{L"おおさかに", L"大阪に"}}},
 };
 
 // Recorded from ibus-anthy.
@@ -659,5 +850,93 @@ inline const std::vector<Composition> kIbusAnthy = {
          {kEnd},
      },
      {{L"かっこ", L"カッコ"}}},
+    {"PredictionTakenWithTab",
+     "a r i g a Tab Tab Return",
+     {
+         // <a>
+         {kStart},
+         {kUpdate, 0x0138, L"あ", "0", 1, L"", L""},
+         // <r>
+         {kUpdate, 0x0138, L"あr", "00", 2, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"あり", "00", 2, L"", L""},
+         // <g>
+         {kUpdate, 0x0138, L"ありg", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"ありが", "000", 3, L"", L""},
+         // <Tab>
+         // <Tab>
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"ありが", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"ありが", L""},
+         {kEnd},
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+     },
+     {{L"ありが", L"ありが"}}},
+    {"PredictionOfTwoWordsTakenWithTab",
+     "k y o u n o Tab Tab Return",
+     {
+         // <k>
+         {kStart},
+         {kUpdate, 0x0138, L"k", "0", 1, L"", L""},
+         // <y>
+         {kUpdate, 0x0138, L"ky", "00", 2, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"きょ", "00", 2, L"", L""},
+         // <u>
+         {kUpdate, 0x0138, L"きょう", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"きょうn", "0000", 4, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"きょうの", "0000", 4, L"", L""},
+         // <Tab>
+         // <Tab>
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"きょうの", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"きょうの", L""},
+         {kEnd},
+     },
+     {{L"きょうの", L"きょうの"}}},
+    {"KanaInsertedInside",
+     "o s a k a n i Left Left Left o space Return",
+     {
+         // <o>
+         {kStart},
+         {kUpdate, 0x0138, L"お", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"おs", "00", 2, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさ", "00", 2, L"", L""},
+         // <k>
+         {kUpdate, 0x0138, L"おさk", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさか", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"おさかn", "0000", 4, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"おおさかに", "00000", 5, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"大阪に", "000", 3, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"大阪に", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"大阪に", L""},
+         {kEnd},
+     },
+     {{L"おおさかに", L"大阪に"}}},
 };
 }  // namespace recorded_wine

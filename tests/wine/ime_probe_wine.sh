@@ -7,6 +7,7 @@
 #
 # Each argument is one composition's keys (xdotool key names, Control_L+Down
 # for a chord); every key is marked in the output before what it brought.
+# What Wine itself logs (WINEDEBUG=+imm,+xim) goes to standard error.
 set -euo pipefail
 export PATH=/usr/bin:/bin:/usr/sbin:/sbin${PATH:+:$PATH}
 
@@ -36,3 +37,4 @@ for composition in "$@"; do
 done
 sleep 1
 cat "$log"
+cat "$workdir/probe.log" >&2
