@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# quillreel.exe under Wine with mozc reaching it through XIM (ibus or fcitx5,
+# as IME_SESSION_IM says): predictions taken with Tab and a kana typed inside
+# a composition, each recorded with the reading that was typed, as the Linux
+# build records it. Writes the page with Loop 1 and Lines 1 and compares it
+# byte for byte. Run it inside ime_session.sh with IME_SESSION_XIM=1:
+#
+#   IME_SESSION_XIM=1 ime_session.sh composing_e2e_wine.sh QUILLREEL_EXE
+#
+# What Wine 8 sends for these keys is in the hook's tests
+# (tests/win32/RecordedWineMessages.h): every prediction and the kana typed
+# inside come as input, the caret always at the composition's end.
+set -euo pipefail
+export PATH=/usr/bin:/bin:/usr/sbin:/sbin${PATH:+:$PATH}
+
+program=$(realpath "${1:?usage: $0 QUILLREEL_EXE}")
+readonly settle=0.4 # seconds after every key; mozc answers within ~20 ms
+here=$(dirname "$(realpath "$0")")
+source "$here/wine_desktop.sh"
+[[ -n ${DISPLAY:-} && -n ${IME_SESSION_DIR:-} && -n ${XMODIFIERS:-} ]] ||
+  wine_desktop_fail "run me through ime_session.sh with IME_SESSION_XIM=1"
+input_method=${IME_SESSION_IM:-ibus-mozc}
+[[ $input_method == *-mozc ]] || wine_desktop_fail "IME_SESSION_IM is $input_method, not mozc"
+
+workdir=$(mktemp -d "$IME_SESSION_DIR/wine.XXXXXX")
+cleanup() {
+  local status=$?
+  [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null
+  wine_desktop_stop
+  exit "$status"
+}
+trap cleanup EXIT
+fail() {
+  echo "composing_e2e_wine: $*" >&2
+  [[ -s $workdir/program.log ]] && sed 's/^/  | /' "$workdir/program.log" >&2
+  exit 1
+}
+
+wine_prefix_start "$workdir"
+mkdir "$workdir/cwd"
+cd "$workdir/cwd"
+
+wine_program_start "$program" "$workdir/program.log" || fail "no main window"
+# Wine opens its input context on the X input method once the window has
+# the focus; a key before that never reaches the input method.
+sleep 1
+source "$here/../e2e/window_steps.sh"
+source "$here/../e2e/conversion_steps.sh"
+
+# The predictions of a fresh profile: Tab takes the first, Tab again the next.
+type_composition "a r i g a Tab Tab Return" "ありが=ありがとうございました"
+type_composition "k y o u n o Tab Tab Return" "きょうの=今日の天気"
+# お put in before さ, three characters back from the composition's end.
+type_composition "o s a k a n i Left Left Left o space Return" "おおさかに=大阪に"
+plain_keyboard
+# From the memo: Preview, Loop, Lines, back to the memo, Preview; then Save.
+keys Tab Tab 1 Tab 1 Tab Tab space Tab Tab Tab space
+until_true save_dialog_shown || fail "no save dialog"
+keys p a g e period h t m l Return
+page_saved() { [[ -s page.html ]] && ! save_dialog_shown; }
+until_true page_saved || fail "no page saved"
+expected_conversions_page "$workdir/expected.html"
+if ! cmp "$workdir/expected.html" page.html; then
+  diff <(iconv -f CP932 -t UTF-8 "$workdir/expected.html") <(iconv -f CP932 -t UTF-8 page.html) |
+    sed 's/^/  | /' >&2 || true
+  fail "the saved page differs from the expected one"
+fi
+echo "composing_e2e_wine: $input_method: the typed readings are recorded and the page is as expected"
