@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/PairSelection.h"
+
 namespace {
 
 // Long lines wrap at the right edge: no horizontal scrolling, no scroll bars.
@@ -25,6 +27,13 @@ std::wstring WithCrLfBreaks(std::wstring_view text) {
   return broken;
 }
 
+bool Held(int key) { return GetKeyState(key) < 0; }
+
+bool MovesBackward(UINT message, WPARAM key) {
+  return message == WM_KEYDOWN &&
+         (key == VK_LEFT || key == VK_UP || key == VK_HOME || key == VK_PRIOR);
+}
+
 }  // namespace
 
 MemoControl::MemoControl(HWND parent)
@@ -35,12 +44,33 @@ MemoControl::MemoControl(HWND parent)
 bool MemoControl::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   // The edit pastes on Shift+Insert without a WM_PASTE of its own (Wine's
   // does); Ctrl+V and its menu send it WM_PASTE.
-  bool shiftInsert = message == WM_KEYDOWN && wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0;
-  if (message != WM_PASTE && !shiftInsert) {
-    return FocusableControl::Handle(message, wParam, lParam, result);
+  bool shiftInsert = message == WM_KEYDOWN && wParam == VK_INSERT && Held(VK_SHIFT);
+  if (message == WM_PASTE || shiftInsert) {
+    Paste();
+    result = 0;
+    return true;
   }
-  Paste();
-  result = 0;
+  if (FocusableControl::Handle(message, wParam, lParam, result)) return true;
+  switch (message) {
+    case WM_CHAR:
+      if (wParam == VK_BACK) PairSelection::WidenDeletion(Window(), true);
+      return false;
+    case WM_KEYDOWN:
+      if (wParam == VK_DELETE && !Held(VK_SHIFT) && !Held(VK_CONTROL)) {
+        PairSelection::WidenDeletion(Window(), false);
+      }
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_TIMER:  // the edit's own, that moves a drag on past its edge
+      break;
+    default: return false;
+  }
+  PairSelection selection(Window());
+  result = CallOriginal(message, wParam, lParam);
+  selection.KeepOffPairs(MovesBackward(message, wParam));
   return true;
 }
 

@@ -6,7 +6,8 @@
 // or its menu) inserts the clipboard's text with every line break as CR LF,
 // the only break that its lines are counted by. The edit itself pastes the
 // text as it stands, and shows a bare LF as a line break that the lines do not
-// count.
+// count. Its caret and selection never stand inside a surrogate pair
+// (PairSelection).
 class MemoControl : public FocusableControl {
  public:
   explicit MemoControl(HWND parent);
