@@ -14,7 +14,8 @@ struct ImeContext {
 
 ImeContext& ApplicationImeContext();
 
-// Serves one commit to the queries of Imm.h while it lives.
+// Serves one commit to the queries of Imm.h while it lives, and records it
+// among the form's readings.
 class ServedCommit {
  public:
   ServedCommit(std::u16string_view reading, std::u16string_view result);

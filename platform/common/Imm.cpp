@@ -5,6 +5,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/common/ImeContext.h"
+#include "platform/common/RecordedReadings.h"
 
 // The core asks on its form's window; the commit it asks about may have been
 // made in any of the form's controls, so one context answers for all of them.
@@ -15,6 +16,7 @@ ImeContext& ApplicationImeContext() {
 
 ServedCommit::ServedCommit(std::u16string_view reading, std::u16string_view result) {
   ApplicationImeContext() = {Cp932ReadingFromUtf16(reading), Cp932FromUtf16(result)};
+  ApplicationRecordedReadings().Add(reading, result);
 }
 
 // The queries answer for the commit being handled, and for nothing after it.

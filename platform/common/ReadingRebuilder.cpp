@@ -123,6 +123,8 @@ void ReadingRebuilder::Show(std::u16string_view composition, bool converting) {
   }
 }
 
+void ReadingRebuilder::Reconvert(std::u16string_view reading) { reading_ = reading; }
+
 std::u16string ReadingRebuilder::Commit(std::u16string_view result, std::u16string_view rest) {
   std::u16string reading;
   if (rest.empty()) {

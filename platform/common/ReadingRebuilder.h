@@ -16,6 +16,10 @@ class ReadingRebuilder {
   // the input method marks any part of it as being converted. An empty
   // composition ends it.
   void Show(std::u16string_view composition, bool converting);
+  // The composition about to be shown converts text of the control again,
+  // whose readings were recorded as reading (empty when they were not): it
+  // stands for what was typed until the input method shows kana.
+  void Reconvert(std::u16string_view reading);
   // The input method committed result; rest is what stays composing after it,
   // empty when the composition ended or unknown. Returns the reading to record
   // for this result: never empty for a non-empty result.

@@ -39,12 +39,18 @@ bool IsConverting(const QInputMethodEvent& event) {
 
 }  // namespace
 
-std::optional<CommittedConversion> CompositionTranslator::Translate(
-    const QInputMethodEvent& event) {
+std::optional<CommittedConversion> CompositionTranslator::Translate(const QInputMethodEvent& event,
+                                                                    const QString& selection) {
   const QString& commit = event.commitString();
   const QString& preedit = event.preeditString();
+  QString selected = selection.isEmpty() ? selectedBefore_ : selection;
+  selectedBefore_ = commit.isEmpty() && preedit.isEmpty() ? selection : QString();
   if (commit.isEmpty()) {
-    rebuilder_.Show(Utf16Of(preedit), IsConverting(event));
+    bool converting = IsConverting(event);
+    if (shown_.isEmpty() && !preedit.isEmpty() && converting && !selected.isEmpty()) {
+      rebuilder_.Reconvert(readings_.ReadingOf(Utf16Of(selected)));
+    }
+    rebuilder_.Show(Utf16Of(preedit), converting);
     shown_ = preedit;
     return std::nullopt;
   }

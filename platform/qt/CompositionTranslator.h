@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/common/ReadingRebuilder.h"
+#include "platform/common/RecordedReadings.h"
 
 class QInputMethodEvent;
 
@@ -19,14 +20,29 @@ struct CommittedConversion {
 // measured underlines a composition and gives the segment being converted a
 // background. Only a preedit that comes with no format at all is judged by its
 // characters (kana and romaji letters are still being composed).
+//
+// A composition that begins converting, over a selection, converts that text
+// again (mozc's reconversion: both ibus and fcitx5 show its candidates at once,
+// and the selection goes with that first preedit); its reading is what the
+// commits that made the text were recorded with. ibus-mozc may first send an
+// event that shows nothing and deletes text around the selection, which goes
+// with it.
 class CompositionTranslator {
  public:
+  explicit CompositionTranslator(const RecordedReadings& readings) : readings_(readings) {}
+
   // Returns the conversion when the event commits one; a preedit in the same
-  // event is shown after the commit.
-  std::optional<CommittedConversion> Translate(const QInputMethodEvent& event);
+  // event is shown after the commit. selection is the text selected in the
+  // control the event is for, as it stood before the event.
+  std::optional<CommittedConversion> Translate(const QInputMethodEvent& event,
+                                               const QString& selection);
 
  private:
+  const RecordedReadings& readings_;
   ReadingRebuilder rebuilder_;
   // The composition as last shown, or what stays of it after a commit.
   QString shown_;
+  // The selection as an event that showed nothing found it; empty after any
+  // other event.
+  QString selectedBefore_;
 };

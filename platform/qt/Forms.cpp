@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <csignal>
 
+#include "platform/common/RecordedReadings.h"
 #include "platform/qt/ImeHook.h"
 #include "platform/qt/NativeControl.h"
 #include "platform/qt/QtText.h"
@@ -95,7 +96,9 @@ QApplication* TheQApplication() {
 
 }  // namespace
 
-TForm::TForm(const std::string& name) : TWinControl(MakeTopLevel(name)) {}
+TForm::TForm(const std::string& name) : TWinControl(MakeTopLevel(name)) {
+  ApplicationRecordedReadings() = {};
+}
 
 HWND TForm::Handle() const { return Native().Widget(); }
 

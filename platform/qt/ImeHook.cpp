@@ -22,7 +22,8 @@ bool ImeHook::eventFilter(QObject* receiver, QEvent* event) {
   // A modal dialog's or box's own loop handles its messages past the hook.
   if (QApplication::activeModalWidget() != nullptr) return false;
   auto* inputMethodEvent = static_cast<QInputMethodEvent*>(event);
-  auto committed = translator_.Translate(*inputMethodEvent);
+  QString selection = widget->inputMethodQuery(Qt::ImCurrentSelection).toString();
+  auto committed = translator_.Translate(*inputMethodEvent, selection);
   if (!committed || !Application->OnMessage) return false;
   ServedCommit served(Utf16Of(committed->reading), Utf16Of(committed->result));
   TMsg msg{widget->window(), WM_IME_COMPOSITION, 0, 0};

@@ -16,5 +16,5 @@ class ImeHook : public QObject {
   bool eventFilter(QObject* receiver, QEvent* event) override;
 
  private:
-  CompositionTranslator translator_;
+  CompositionTranslator translator_{ApplicationRecordedReadings()};
 };

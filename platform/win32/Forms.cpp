@@ -1,5 +1,6 @@
 #include "platform/win32/Win32Api.h"
 
+#include "platform/common/RecordedReadings.h"
 #include "platform/win32/FormWindow.h"
 #include "platform/win32/MessageLoop.h"
 #include "platform/win32/WideText.h"
@@ -10,7 +11,9 @@ namespace {
 FormWindow& FormOf(const TForm& form) { return static_cast<FormWindow&>(form.Native()); }
 }  // namespace
 
-TForm::TForm(const std::string&) : TWinControl(std::make_unique<FormWindow>()) {}
+TForm::TForm(const std::string&) : TWinControl(std::make_unique<FormWindow>()) {
+  ApplicationRecordedReadings() = {};
+}
 
 CoreHwnd TForm::Handle() const { return WindowOf(*this); }
 

@@ -6,7 +6,7 @@
 // Each argument is a key (an X keysym name, "Control_L+a" for keys held
 // together) or "click" and a control's name. For every input-method event the
 // probe prints the control it was sent to, with the focus object if that is
-// another; for every key that the input method passes on, the key; for every
+// another, and the text selected there as the event arrives; for every key that the input method passes on, the key; for every
 // focus change, the control that got it; and under each, the change reports of
 // the entry memo's document (position, removed, added) with the memo's text
 // after them, its selection, and whether Qt stamped a paragraph of the report
@@ -88,9 +88,14 @@ class Printer : public QObject {
       replacement =
           QString(" replaces %1, %2").arg(ime.replacementStart()).arg(ime.replacementLength());
     }
-    std::printf("ime %s%s {%s, %s, {%s}}%s\n", qPrintable(NameOf(receiver)), qPrintable(focus),
+    QString selected;
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) {
+      QString selection = widget->inputMethodQuery(Qt::ImCurrentSelection).toString();
+      if (!selection.isEmpty()) selected = " over " + Quoted(selection);
+    }
+    std::printf("ime %s%s {%s, %s, {%s}}%s%s\n", qPrintable(NameOf(receiver)), qPrintable(focus),
                 qPrintable(Quoted(ime.preeditString())), qPrintable(Quoted(ime.commitString())),
-                qPrintable(FormatsOf(ime)), qPrintable(replacement));
+                qPrintable(FormatsOf(ime)), qPrintable(replacement), qPrintable(selected));
   }
 
   void OnContentsChange(int position, int removed, int added) {

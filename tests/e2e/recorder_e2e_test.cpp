@@ -203,24 +203,49 @@ class RecorderWithInputMethod : public testing::Test {
 
   // The page that the Previews so far have made, as Save writes it.
   void ExpectPageShows(const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> posts = SavedPosts();
+    ASSERT_FALSE(posts.empty()) << "no post on the page";
+    EXPECT_EQ(posts.back(), lines);
+  }
+
+  // Preview, then the states that the saved page steps through, one line
+  // each: its posts' body lines joined by LF, a state that stays for several
+  // posts once.
+  void ExpectSavedPageSteps(const std::vector<std::string>& states) {
+    form_->Button_PreviewClick(nullptr);
+    std::vector<std::string> steps;
+    for (const std::vector<std::string>& post : SavedPosts()) {
+      std::string state;
+      for (const std::string& line : post) state += (state.empty() ? "" : "\n") + line;
+      if (steps.empty() || steps.back() != state) steps.push_back(state);
+    }
+    EXPECT_EQ(steps, states);
+  }
+
+  // Every post's body lines, as Save writes the page.
+  std::vector<std::vector<std::string>> SavedPosts() {
     const char* folder = std::getenv("IME_SESSION_DIR");
-    ASSERT_NE(folder, nullptr) << "run this test through ime_session.sh";
+    EXPECT_NE(folder, nullptr) << "run this test through ime_session.sh";
+    if (folder == nullptr) return {};
     std::string path = std::string(folder) + "/page.html";
     form_->Memo_Html.SaveToFile(path);
     std::ifstream file(path, std::ios::binary);
     std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const std::string indent = "\x81\x40\x81\x40\x81\x40";  // three ideographic spaces
-    size_t lastPost = page.rfind("ID:??\?<br>\r\n");
-    ASSERT_NE(lastPost, std::string::npos) << "no post on the page";
-    std::vector<std::string> shown;
-    size_t from = page.find("\r\n", lastPost) + 2;
-    for (size_t end = page.find("\r\n", from); end != std::string::npos;
-         from = end + 2, end = page.find("\r\n", from)) {
-      std::string line = page.substr(from, end - from);
-      if (line.rfind(indent, 0) != 0) break;
-      shown.push_back(line.substr(indent.size(), line.size() - indent.size() - 4));
+    const std::string header = "ID:??\?<br>\r\n";
+    std::vector<std::vector<std::string>> posts;
+    for (size_t post = page.find(header); post != std::string::npos;
+         post = page.find(header, post + header.size())) {
+      posts.emplace_back();
+      size_t from = post + header.size();
+      for (size_t end = page.find("\r\n", from); end != std::string::npos;
+           from = end + 2, end = page.find("\r\n", from)) {
+        std::string line = page.substr(from, end - from);
+        if (line.rfind(indent, 0) != 0) break;
+        posts.back().push_back(line.substr(indent.size(), line.size() - indent.size() - 4));
+      }
     }
-    EXPECT_EQ(shown, lines);
+    return posts;
   }
 
   ImeTraffic traffic_;
@@ -547,6 +572,59 @@ TEST_F(RecorderWithInputMethod, RecordsAKanaThatCp932LacksAsItsKatakana) {
   AddConversion(log, katakanaVu, vu);
   ExpectLogAndCaption(log, anthy ? "1, 1, 1  0, 0, 0" : "1, 4, 4  0, 0, 0");
   ExpectSavedPageShowsTheMemo();
+}
+
+// Henkan over a selection makes mozc convert the text again, and it shows
+// only candidates, never the kana: the reading is the one that the commits
+// which made the text were recorded with. Escape, Escape puts the text back
+// through its kana. The first candidates depend on what mozc has learned in
+// the session: X and Y stand for whatever it gave for かんじ.
+TEST_F(RecorderWithInputMethod, RecordsAReconversionWithTheRecordedReading) {
+  const char* inputMethod = std::getenv("IME_SESSION_IM");
+  if (inputMethod != nullptr && std::string(inputMethod) == "ibus-anthy") {
+    GTEST_SKIP() << "anthy passes Henkan on to the memo";
+  }
+  const std::string te = "\x82\xc4";  // て
+  ASSERT_NO_FATAL_FAILURE(Type({"k", "a", "n", "j", "i", "space", "Return", "t", "e", "Return"}));
+  std::string memo = form_->Memo_Input.Text();
+  ASSERT_EQ(memo.size(), 6u) << "mozc committed " << memo;
+  const std::string x = memo.substr(0, 4);
+  Log log;
+  AddConversion(log, kKanji, x);
+  AddConversion(log, te, te);
+  ExpectLogAndCaption(log, "1, 3, 3  1, 2, 2");
+
+  // X selected; the first candidate shown takes it away (one deletion), the
+  // second is committed.
+  ASSERT_NO_FATAL_FAILURE(
+      Type({"Left", "Shift_L+Left", "Shift_L+Left", "Henkan", "space", "Return"}));
+  memo = form_->Memo_Input.Text();
+  ASSERT_EQ(memo.size(), 6u) << "mozc left " << memo;
+  ASSERT_EQ(memo.substr(4), te);
+  const std::string y = memo.substr(0, 4);
+  log.analysed.push_back(kDeletion);
+  log.code.push_back(kDeletion);
+  log.type.push_back(kFiller);
+  log.letters.push_back(kFiller);
+  AddConversion(log, kKanji, y);
+  ExpectLogAndCaption(log, "1, 3, 2  1, 1, 0");
+
+  // Y selected again, Escape shows its kana, the second Escape commits Y.
+  ASSERT_NO_FATAL_FAILURE(Type({"Shift_L+Left", "Shift_L+Left", "Henkan", "Escape", "Escape"}));
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(y + te));
+  log.analysed.push_back(kDeletion);
+  log.code.push_back(kDeletion);
+  log.type.push_back(kFiller);
+  log.letters.push_back(kFiller);
+  AddConversion(log, kKanji, y);
+  ExpectLogAndCaption(log, "1, 3, 2  1, 1, 0");
+
+  // Each conversion typed as its kana at the end of the text, each deletion
+  // taking the last character off.
+  const std::string ka = "\x82\xa9", kan = kKan;
+  ExpectSavedPageSteps({ka, kan, kKanji, x, x + te, x, x + ka, x + kan, x + kKanji, x + y,
+                        x + y.substr(0, 2), x + y.substr(0, 2) + ka, x + y.substr(0, 2) + kan,
+                        x + y.substr(0, 2) + kKanji, x + y.substr(0, 2) + y});
 }
 
 }  // namespace

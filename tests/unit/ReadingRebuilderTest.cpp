@@ -9,8 +9,9 @@ namespace {
 
 // One step of a composition: what the input method shows, or a commit.
 struct Step {
-  enum Kind { kComposing, kConverting, kCommit } kind;
-  std::u16string text;  // the composition shown, or the result committed
+  enum Kind { kComposing, kConverting, kCommit, kReconvert } kind;
+  std::u16string text;  // the composition shown, the result committed, or the
+                        // reading recorded for text converted again
   std::u16string rest;  // for a commit: what stays composing after it
 };
 
@@ -20,6 +21,7 @@ Step Commit(std::u16string result, std::u16string rest = {}) {
   return {Step::kCommit, std::move(result), std::move(rest)};
 }
 Step End() { return Composing({}); }
+Step Reconvert(std::u16string recorded) { return {Step::kReconvert, std::move(recorded), {}}; }
 
 struct Case {
   const char* name;
@@ -37,6 +39,8 @@ TEST_P(ReadingRule, GivesEachCommitItsReading) {
   for (const Step& step : GetParam().steps) {
     if (step.kind == Step::kCommit) {
       readings.push_back(rebuilder.Commit(step.text, step.rest));
+    } else if (step.kind == Step::kReconvert) {
+      rebuilder.Reconvert(step.text);
     } else {
       rebuilder.Show(step.text, step.kind == Step::kConverting);
     }
@@ -117,7 +121,27 @@ INSTANTIATE_TEST_SUITE_P(
              {u"きょ", u"う"}},
         Case{"MorePartsThanCharacters",
              {Composing(u"か"), Converting(u"蚊！"), Commit(u"蚊", u"！"), Commit(u"！")},
-             {u"か", u"！"}}),
+             {u"か", u"！"}},
+        // Text converted again reads as it was recorded, in parts as typed text does.
+        Case{"ReconvertedReadsAsRecorded",
+             {End(), Reconvert(u"かんじ"), Converting(u"感じ"), Converting(u"漢字"),
+              Commit(u"漢字")},
+             {u"かんじ"}},
+        Case{"ReconvertedInParts",
+             {Reconvert(u"かんじて"), Converting(u"漢字て"), Commit(u"漢字", u"て"), Commit(u"て")},
+             {u"かんじ", u"て"}},
+        Case{"ReconvertedBackToKana",
+             {Reconvert(u"かんじ"), Converting(u"感じ"), Composing(u"かんじょ"),
+              Converting(u"感情"), Commit(u"感情")},
+             {u"かんじょ"}},
+        Case{"ReconvertedWithoutRecordStandsForItself",
+             {Reconvert(u""), Converting(u"漢字"), Commit(u"漢字")},
+             {u"漢字"}},
+        // The next composition is typed afresh.
+        Case{"ReconversionEndsWithItsComposition",
+             {Reconvert(u"かんじ"), Converting(u"漢字"), Commit(u"漢字"), End(), Converting(u"！"),
+              Commit(u"！")},
+             {u"かんじ", u"！"}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace

@@ -16,8 +16,10 @@ using Conversions = std::vector<std::pair<QString, QString>>;
 
 QString FromUtf16(const char16_t* text) { return QString::fromUtf16(text); }
 
+// Every commit is recorded as the hook records it, for reconversions.
 Conversions Replay(const std::vector<recorded::Event>& events) {
-  CompositionTranslator translator;
+  RecordedReadings readings;
+  CompositionTranslator translator(readings);
   Conversions conversions;
   for (const recorded::Event& recordedEvent : events) {
     QList<QInputMethodEvent::Attribute> attributes;
@@ -26,7 +28,8 @@ Conversions Replay(const std::vector<recorded::Event>& events) {
     }
     QInputMethodEvent event(FromUtf16(recordedEvent.preedit), attributes);
     event.setCommitString(FromUtf16(recordedEvent.commit));
-    if (auto committed = translator.Translate(event)) {
+    if (auto committed = translator.Translate(event, FromUtf16(recordedEvent.selection))) {
+      readings.Add(committed->reading.toStdU16String(), committed->result.toStdU16String());
       conversions.emplace_back(committed->reading, committed->result);
     }
   }

@@ -21,6 +21,14 @@
 //   and then the rest as the next preedit; anthy shows the rest's kana
 //   unconverted for one event before its candidates.
 // - A commit of an unconverted pending n: mozc commits かｎ, anthy かん.
+// - Henkan over a selection (mozc's reconversion, after 感じ and て were
+//   committed): both mozcs show the candidates at once, the first as the
+//   first preedit, the selection still standing as it comes (fcitx5 sends an
+//   empty event before it): 感じ selected shows 感じ, then 漢字; 感じて shows
+//   感じて, then かんじて; 感 alone shows 缶, then 感. Escape goes back to the
+//   kana (かんじ), a second Escape commits the text as it was. ibus-mozc may
+//   send an event that shows nothing and deletes the character before the
+//   caret first; Qt takes the selection and then that character away.
 
 #include <vector>
 
@@ -35,6 +43,7 @@ struct Event {
   const char16_t* preedit;
   const char16_t* commit;
   std::vector<Format> formats;
+  const char16_t* selection = u"";  // selected in the control as the event came
 };
 
 struct Conversion {
@@ -215,6 +224,205 @@ inline const std::vector<Composition> kIbusMozc = {
          {u"ｋ", u"", {{0, 1, "underline 1"}}},
      },
      {{u"かん", u"缶"}}},
+    {"Reconversion",
+     "k a n j i space Return t e Return Left Shift_L+Left Shift_L+Left Henkan space Return",
+     {
+         {u"", u"", {}},
+         // k
+         {u"ｋ", u"", {{0, 1, "underline 1"}}},
+         // a
+         {u"か", u"", {{0, 1, "underline 1"}}},
+         // n
+         {u"かｎ", u"", {{0, 2, "underline 1"}}},
+         // j
+         {u"かんｊ", u"", {{0, 3, "underline 1"}}},
+         // i
+         {u"かんじ", u"", {{0, 3, "underline 1"}}},
+         // space
+         {u"感じ",
+          u"",
+          {{0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+         // Return
+         {u"", u"感じ", {}},
+         {u"", u"", {}},
+         // t
+         {u"ｔ", u"", {{0, 1, "underline 1"}}},
+         // e
+         {u"て", u"", {{0, 1, "underline 1"}}},
+         // Return
+         {u"", u"て", {}},
+         {u"", u"", {}},
+         // Left
+         // Shift_L+Left
+         // Shift_L+Left
+         // Henkan
+         {u"感じ",
+          u"",
+          {{0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"}},
+          u"感じ"},
+         // space
+         {u"漢字",
+          u"",
+          {{0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+         // Return
+         {u"", u"漢字", {}},
+         {u"", u"", {}},
+     },
+     {{u"かんじ", u"感じ"}, {u"て", u"て"}, {u"かんじ", u"漢字"}}},
+    {"ReconversionCancelled",
+     "k a n j i space Return t e Return Left Shift_L+Left Shift_L+Left Henkan Escape Escape",
+     {
+         {u"", u"", {}},
+         // k
+         {u"ｋ", u"", {{0, 1, "underline 1"}}},
+         // a
+         {u"か", u"", {{0, 1, "underline 1"}}},
+         // n
+         {u"かｎ", u"", {{0, 2, "underline 1"}}},
+         // j
+         {u"かんｊ", u"", {{0, 3, "underline 1"}}},
+         // i
+         {u"かんじ", u"", {{0, 3, "underline 1"}}},
+         // space
+         {u"感じ",
+          u"",
+          {{0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+         // Return
+         {u"", u"感じ", {}},
+         {u"", u"", {}},
+         // t
+         {u"ｔ", u"", {{0, 1, "underline 1"}}},
+         // e
+         {u"て", u"", {{0, 1, "underline 1"}}},
+         // Return
+         {u"", u"て", {}},
+         {u"", u"", {}},
+         // Left
+         // Shift_L+Left
+         // Shift_L+Left
+         // Henkan
+         {u"感じ",
+          u"",
+          {{0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"}},
+          u"感じ"},
+         // Escape
+         {u"かんじ", u"", {{0, 3, "underline 1"}}},
+         // Escape
+         {u"", u"感じ", {}},
+         {u"", u"", {}},
+     },
+     {{u"かんじ", u"感じ"}, {u"て", u"て"}, {u"かんじ", u"感じ"}}},
+    {"ReconversionOfTwoCommits",
+     "k a n j i space Return t e Return Shift_L+Left Shift_L+Left Shift_L+Left Henkan space Return",
+     {
+         {u"", u"", {}},
+         // k
+         {u"ｋ", u"", {{0, 1, "underline 1"}}},
+         // a
+         {u"か", u"", {{0, 1, "underline 1"}}},
+         // n
+         {u"かｎ", u"", {{0, 2, "underline 1"}}},
+         // j
+         {u"かんｊ", u"", {{0, 3, "underline 1"}}},
+         // i
+         {u"かんじ", u"", {{0, 3, "underline 1"}}},
+         // space
+         {u"感じ",
+          u"",
+          {{0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+         // Return
+         {u"", u"感じ", {}},
+         {u"", u"", {}},
+         // t
+         {u"ｔ", u"", {{0, 1, "underline 1"}}},
+         // e
+         {u"て", u"", {{0, 1, "underline 1"}}},
+         // Return
+         {u"", u"て", {}},
+         {u"", u"", {}},
+         // Shift_L+Left
+         // Shift_L+Left
+         // Shift_L+Left
+         // Henkan
+         {u"感じて",
+          u"",
+          {{0, 3, "underline 2, background #d1eaff, text #000000"},
+           {0, 3, "underline 2, background #d1eaff, text #000000"},
+           {0, 3, "underline 2, background #d1eaff, text #000000"}},
+          u"感じて"},
+         // space
+         {u"かんじて",
+          u"",
+          {{0, 4, "underline 2, background #d1eaff, text #000000"},
+           {0, 4, "underline 2, background #d1eaff, text #000000"},
+           {0, 4, "underline 2, background #d1eaff, text #000000"}}},
+         // Return
+         {u"", u"かんじて", {}},
+         {u"", u"", {}},
+     },
+     {{u"かんじ", u"感じ"}, {u"て", u"て"}, {u"かんじて", u"かんじて"}}},
+    {"ReconversionOfPartOfACommit",
+     "k a n j i space Return t e Return Home Shift_L+Right Henkan space Return",
+     {
+         {u"", u"", {}},
+         // k
+         {u"ｋ", u"", {{0, 1, "underline 1"}}},
+         // a
+         {u"か", u"", {{0, 1, "underline 1"}}},
+         // n
+         {u"かｎ", u"", {{0, 2, "underline 1"}}},
+         // j
+         {u"かんｊ", u"", {{0, 3, "underline 1"}}},
+         // i
+         {u"かんじ", u"", {{0, 3, "underline 1"}}},
+         // space
+         {u"感じ",
+          u"",
+          {{0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"},
+           {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+         // Return
+         {u"", u"感じ", {}},
+         {u"", u"", {}},
+         // t
+         {u"ｔ", u"", {{0, 1, "underline 1"}}},
+         // e
+         {u"て", u"", {{0, 1, "underline 1"}}},
+         // Return
+         {u"", u"て", {}},
+         {u"", u"", {}},
+         // Home
+         // Shift_L+Right
+         // Henkan
+         {u"", u"", {}, u"感"},
+         {u"缶",
+          u"",
+          {{0, 1, "underline 2, background #d1eaff, text #000000"},
+           {0, 1, "underline 2, background #d1eaff, text #000000"},
+           {0, 1, "underline 2, background #d1eaff, text #000000"}}},
+         // space
+         {u"感",
+          u"",
+          {{0, 1, "underline 2, background #d1eaff, text #000000"},
+           {0, 1, "underline 2, background #d1eaff, text #000000"},
+           {0, 1, "underline 2, background #d1eaff, text #000000"}}},
+         // Return
+         {u"", u"感", {}},
+         {u"", u"", {}},
+     },
+     {{u"かんじ", u"感じ"}, {u"て", u"て"}, {u"感", u"感"}}},
 };
 
 // Recorded from fcitx5-mozc.
@@ -351,6 +559,157 @@ inline const std::vector<Composition> kFcitx5Mozc = {
          {u"ｋ", u"", {{0, 1, "underline 2"}}},
      },
      {{u"かん", u"缶"}}},
+    {"Reconversion",
+     "k a n j i space Return t e Return Left Shift_L+Left Shift_L+Left Henkan space Return",
+     {
+         // k
+         {u"ｋ", u"", {{0, 1, "underline 2"}}},
+         // a
+         {u"か", u"", {{0, 1, "underline 2"}}},
+         // n
+         {u"かｎ", u"", {{0, 2, "underline 2"}}},
+         // j
+         {u"かんｊ", u"", {{0, 3, "underline 2"}}},
+         // i
+         {u"かんじ", u"", {{0, 3, "underline 2"}}},
+         // space
+         {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+         // Return
+         {u"", u"感じ", {}},
+         {u"", u"", {}},
+         // t
+         {u"ｔ", u"", {{0, 1, "underline 2"}}},
+         // e
+         {u"て", u"", {{0, 1, "underline 2"}}},
+         // Return
+         {u"", u"て", {}},
+         {u"", u"", {}},
+         // Left
+         // Shift_L+Left
+         // Shift_L+Left
+         // Henkan
+         {u"", u"", {}, u"感じ"},
+         {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}, u"感じ"},
+         // space
+         {u"漢字", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+         // Return
+         {u"", u"漢字", {}},
+         {u"", u"", {}},
+     },
+     {{u"かんじ", u"感じ"}, {u"て", u"て"}, {u"かんじ", u"漢字"}}},
+    {"ReconversionCancelled",
+     "k a n j i space Return t e Return Left Shift_L+Left Shift_L+Left Henkan Escape Escape",
+     {
+         // k
+         {u"ｋ", u"", {{0, 1, "underline 2"}}},
+         // a
+         {u"か", u"", {{0, 1, "underline 2"}}},
+         // n
+         {u"かｎ", u"", {{0, 2, "underline 2"}}},
+         // j
+         {u"かんｊ", u"", {{0, 3, "underline 2"}}},
+         // i
+         {u"かんじ", u"", {{0, 3, "underline 2"}}},
+         // space
+         {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+         // Return
+         {u"", u"感じ", {}},
+         {u"", u"", {}},
+         // t
+         {u"ｔ", u"", {{0, 1, "underline 2"}}},
+         // e
+         {u"て", u"", {{0, 1, "underline 2"}}},
+         // Return
+         {u"", u"て", {}},
+         {u"", u"", {}},
+         // Left
+         // Shift_L+Left
+         // Shift_L+Left
+         // Henkan
+         {u"", u"", {}, u"感じ"},
+         {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}, u"感じ"},
+         // Escape
+         {u"かんじ", u"", {{0, 3, "underline 2"}}},
+         // Escape
+         {u"", u"感じ", {}},
+         {u"", u"", {}},
+     },
+     {{u"かんじ", u"感じ"}, {u"て", u"て"}, {u"かんじ", u"感じ"}}},
+    {"ReconversionOfTwoCommits",
+     "k a n j i space Return t e Return Shift_L+Left Shift_L+Left Shift_L+Left Henkan space Return",
+     {
+         // k
+         {u"ｋ", u"", {{0, 1, "underline 2"}}},
+         // a
+         {u"か", u"", {{0, 1, "underline 2"}}},
+         // n
+         {u"かｎ", u"", {{0, 2, "underline 2"}}},
+         // j
+         {u"かんｊ", u"", {{0, 3, "underline 2"}}},
+         // i
+         {u"かんじ", u"", {{0, 3, "underline 2"}}},
+         // space
+         {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+         // Return
+         {u"", u"感じ", {}},
+         {u"", u"", {}},
+         // t
+         {u"ｔ", u"", {{0, 1, "underline 2"}}},
+         // e
+         {u"て", u"", {{0, 1, "underline 2"}}},
+         // Return
+         {u"", u"て", {}},
+         {u"", u"", {}},
+         // Shift_L+Left
+         // Shift_L+Left
+         // Shift_L+Left
+         // Henkan
+         {u"", u"", {}, u"感じて"},
+         {u"感じて", u"", {{0, 3, "background #308cc6, text #ffffff"}}, u"感じて"},
+         // space
+         {u"かんじて", u"", {{0, 4, "background #308cc6, text #ffffff"}}},
+         // Return
+         {u"", u"かんじて", {}},
+         {u"", u"", {}},
+     },
+     {{u"かんじ", u"感じ"}, {u"て", u"て"}, {u"かんじて", u"かんじて"}}},
+    {"ReconversionOfPartOfACommit",
+     "k a n j i space Return t e Return Home Shift_L+Right Henkan space Return",
+     {
+         // k
+         {u"ｋ", u"", {{0, 1, "underline 2"}}},
+         // a
+         {u"か", u"", {{0, 1, "underline 2"}}},
+         // n
+         {u"かｎ", u"", {{0, 2, "underline 2"}}},
+         // j
+         {u"かんｊ", u"", {{0, 3, "underline 2"}}},
+         // i
+         {u"かんじ", u"", {{0, 3, "underline 2"}}},
+         // space
+         {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+         // Return
+         {u"", u"感じ", {}},
+         {u"", u"", {}},
+         // t
+         {u"ｔ", u"", {{0, 1, "underline 2"}}},
+         // e
+         {u"て", u"", {{0, 1, "underline 2"}}},
+         // Return
+         {u"", u"て", {}},
+         {u"", u"", {}},
+         // Home
+         // Shift_L+Right
+         // Henkan
+         {u"", u"", {}, u"感"},
+         {u"缶", u"", {{0, 1, "background #308cc6, text #ffffff"}}, u"感"},
+         // space
+         {u"感", u"", {{0, 1, "background #308cc6, text #ffffff"}}},
+         // Return
+         {u"", u"感", {}},
+         {u"", u"", {}},
+     },
+     {{u"かんじ", u"感じ"}, {u"て", u"て"}, {u"感", u"感"}}},
 };
 
 // Recorded from ibus-anthy.

@@ -24,6 +24,10 @@
 // - A click on Preview while か is composed: ibus-mozc commits it into the
 //   memo, and then into the push button, which has taken the focus;
 //   fcitx5-mozc commits it into the memo alone, the focus on the button.
+// - Henkan with 感じ of 感じて selected (mozc's reconversion): the first
+//   preedit, 感じ as a candidate, removes the selection as a composition
+//   typed over it does; Escape shows the kana かんじ, a second Escape commits
+//   感じ as it was.
 // - v u: both mozcs compose ゔ (U+3094), which CP932 has only as katakana;
 //   in the memo it stands as its character reference, 8 bytes.
 // - fcitx5-mozc and ibus-anthy gave the same reports as ibus-mozc in the
@@ -609,6 +613,390 @@ inline const std::vector<WindowSession> kWindowSessions = {
          // Return
          {"Memo_Input", "Memo_Input", nullptr, {u"", u"ゔ", {}}, -1, {{0, 1, 2}}},
          {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 2, 2}}},
+     }},
+    {"Reconversion",
+     "ibus-mozc",
+     "k a n j i space Return t e Return Left Shift_L+Left Shift_L+Left Henkan space Return",
+     {
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // n
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かｎ", u"", {{0, 2, "underline 1"}}},
+          2,
+          {{0, 1, 1}}},
+         // j
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんｊ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 1, 1}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 1, 1}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ",
+           u"",
+           {{0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+          0,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"感じ", {}}, -1, {{0, 1, 3}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 3, 3}}},
+         // t
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｔ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 3, 3}}},
+         // e
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"て", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 3, 3}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"て", {}}, -1, {{0, 3, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 4, 4}}},
+         // Left
+         {"Memo_Input", "Memo_Input", "Left", {u"", u"", {}}, -1, {}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {u"", u"", {}}, -1, {}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {u"", u"", {}}, -1, {}},
+         // Henkan
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ",
+           u"",
+           {{0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+          0,
+          {{0, 4, 2}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"漢字",
+           u"",
+           {{0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+          0,
+          {{0, 2, 2}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"漢字", {}}, -1, {{0, 2, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 4, 4}}},
+     }},
+    {"Reconversion",
+     "fcitx5-mozc",
+     "k a n j i space Return t e Return Left Shift_L+Left Shift_L+Left Henkan space Return",
+     {
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // n
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かｎ", u"", {{0, 2, "underline 2"}}},
+          2,
+          {{0, 1, 1}}},
+         // j
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんｊ", u"", {{0, 3, "underline 2"}}},
+          3,
+          {{0, 1, 1}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 2"}}},
+          3,
+          {{0, 1, 1}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+          0,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"感じ", {}}, -1, {{0, 1, 3}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 3, 3}}},
+         // t
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｔ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 3, 3}}},
+         // e
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"て", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 3, 3}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"て", {}}, -1, {{0, 3, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 4, 4}}},
+         // Left
+         {"Memo_Input", "Memo_Input", "Left", {u"", u"", {}}, -1, {}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {u"", u"", {}}, -1, {}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {u"", u"", {}}, -1, {}},
+         // Henkan
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 4, 4}}},
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+          0,
+          {{0, 4, 2}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"漢字", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+          0,
+          {{0, 2, 2}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"漢字", {}}, -1, {{0, 2, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 4, 4}}},
+     }},
+    {"ReconversionCancelled",
+     "ibus-mozc",
+     "k a n j i space Return t e Return Left Shift_L+Left Shift_L+Left Henkan Escape Escape",
+     {
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // n
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かｎ", u"", {{0, 2, "underline 1"}}},
+          2,
+          {{0, 1, 1}}},
+         // j
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんｊ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 1, 1}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 1, 1}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ",
+           u"",
+           {{0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+          0,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"感じ", {}}, -1, {{0, 1, 3}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 3, 3}}},
+         // t
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｔ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 3, 3}}},
+         // e
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"て", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 3, 3}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"て", {}}, -1, {{0, 3, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 4, 4}}},
+         // Left
+         {"Memo_Input", "Memo_Input", "Left", {u"", u"", {}}, -1, {}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {u"", u"", {}}, -1, {}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {u"", u"", {}}, -1, {}},
+         // Henkan
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ",
+           u"",
+           {{0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+          0,
+          {{0, 4, 2}}},
+         // Escape
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 2, 2}}},
+         // Escape
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"感じ", {}}, -1, {{0, 2, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 4, 4}}},
+     }},
+    {"ReconversionCancelled",
+     "fcitx5-mozc",
+     "k a n j i space Return t e Return Left Shift_L+Left Shift_L+Left Henkan Escape Escape",
+     {
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // n
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かｎ", u"", {{0, 2, "underline 2"}}},
+          2,
+          {{0, 1, 1}}},
+         // j
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんｊ", u"", {{0, 3, "underline 2"}}},
+          3,
+          {{0, 1, 1}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 2"}}},
+          3,
+          {{0, 1, 1}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+          0,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"感じ", {}}, -1, {{0, 1, 3}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 3, 3}}},
+         // t
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｔ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 3, 3}}},
+         // e
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"て", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 3, 3}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"て", {}}, -1, {{0, 3, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 4, 4}}},
+         // Left
+         {"Memo_Input", "Memo_Input", "Left", {u"", u"", {}}, -1, {}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {u"", u"", {}}, -1, {}},
+         // Shift_L+Left
+         {"Memo_Input", "Memo_Input", "Shift+Left", {u"", u"", {}}, -1, {}},
+         // Henkan
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 4, 4}}},
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+          0,
+          {{0, 4, 2}}},
+         // Escape
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 2"}}},
+          3,
+          {{0, 2, 2}}},
+         // Escape
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"感じ", {}}, -1, {{0, 2, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 4, 4}}},
      }},
 };
 

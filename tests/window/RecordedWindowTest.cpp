@@ -94,6 +94,40 @@ const std::vector<Outcome> kOutcomes = {
     // ゔ in the memo is its reference, 4 characters; its reading is ヴ, one.
     {"KanaThatCp932Lacks", "ibus-mozc", {"1, 4, 4  0, 0, 0"}, {"1"}, "\u3094", "3", {"\u30f4"}},
     {"KanaThatCp932Lacks", "fcitx5-mozc", {"1, 4, 4  0, 0, 0"}, {"1"}, "\u3094", "3", {"\u30f4"}},
+    // 感じ (かんじ), て; 感じ selected and converted again: the selection goes
+    // with the first candidate shown (rule 3), and 漢字 reads as 感じ was
+    // recorded.
+    {"Reconversion",
+     "ibus-mozc",
+     {"1, 2, 2  0, 0, 0", "1, 3, 3  1, 2, 2", "1, 1, 0  1, 3, 3", "1, 3, 2  1, 1, 0"},
+     {"3", "1", kDeletion, "3"},
+     "\u6f22\u5b57\u3066",
+     "3",
+     {"\u304b\u3093\u3058", "\u3066", "\u3058", "\u304b\u3093\u3058"}},
+
+    {"Reconversion",
+     "fcitx5-mozc",
+     {"1, 2, 2  0, 0, 0", "1, 3, 3  1, 2, 2", "1, 1, 0  1, 3, 3", "1, 3, 2  1, 1, 0"},
+     {"3", "1", kDeletion, "3"},
+     "\u6f22\u5b57\u3066",
+     "3",
+     {"\u304b\u3093\u3058", "\u3066", "\u3058", "\u304b\u3093\u3058"}},
+    // The same, Escape twice: the kana shown read as typed, and 感じ comes back.
+    {"ReconversionCancelled",
+     "ibus-mozc",
+     {"1, 2, 2  0, 0, 0", "1, 3, 3  1, 2, 2", "1, 1, 0  1, 3, 3", "1, 3, 2  1, 1, 0"},
+     {"3", "1", kDeletion, "3"},
+     "\u611f\u3058\u3066",
+     "3",
+     {"\u304b\u3093\u3058", "\u3066", "\u3058", "\u304b\u3093\u3058"}},
+
+    {"ReconversionCancelled",
+     "fcitx5-mozc",
+     {"1, 2, 2  0, 0, 0", "1, 3, 3  1, 2, 2", "1, 1, 0  1, 3, 3", "1, 3, 2  1, 1, 0"},
+     {"3", "1", kDeletion, "3"},
+     "\u611f\u3058\u3066",
+     "3",
+     {"\u304b\u3093\u3058", "\u3066", "\u3058", "\u304b\u3093\u3058"}},
 };
 
 struct Replayed {
