@@ -26,16 +26,29 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
-// A file that could not be created.
-class EFCreateError : public Exception {
+// A failure of the file system, with the system's own error number (errno
+// on Linux; 0 where the system gave none), so that a program that words its
+// messages itself can give the system's reason.
+class EFileError : public Exception {
  public:
-  using Exception::Exception;
+  explicit EFileError(std::string message, int systemError = 0)
+      : Exception(std::move(message)), systemError_(systemError) {}
+  int SystemError() const { return systemError_; }
+
+ private:
+  int systemError_;
+};
+
+// A file that could not be created.
+class EFCreateError : public EFileError {
+ public:
+  using EFileError::EFileError;
 };
 
 // A write that stored fewer bytes than it was given.
-class EWriteError : public Exception {
+class EWriteError : public EFileError {
  public:
-  using Exception::Exception;
+  using EFileError::EFileError;
 };
 
 // The program refused to grow past what it can hold.

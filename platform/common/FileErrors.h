@@ -7,6 +7,6 @@
 // The two failures of writing a file, in the words of every backend.
 
 // "ファイル %s を作成できません", the file's name given as CP932 bytes.
-EFCreateError CannotCreateFile(const std::string& cp932Name);
+EFCreateError CannotCreateFile(const std::string& cp932Name, int systemError = 0);
 // "ストリームへの書き込みエラー"
-EWriteError WriteStoppedShort();
+EWriteError WriteStoppedShort(int systemError = 0);

@@ -1,4 +1,5 @@
 #include "platform/FileStream.h"
+#include "platform/ReplacingFile.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -31,9 +32,12 @@
 
 namespace {
 
-EFCreateError CannotCreate(const std::string& fileName) {
-  return CannotCreateFile(Cp932FromUtf8(fileName));
+// Each with the system's reason, errno at the moment of the failure.
+EFCreateError CannotCreate(const std::string& fileName, int error = errno) {
+  return CannotCreateFile(Cp932FromUtf8(fileName), error);
 }
+
+EWriteError StoppedShort(int error = errno) { return WriteStoppedShort(error); }
 
 // Closes the descriptor on every way out.
 class FileDescriptor {
@@ -72,11 +76,13 @@ std::string FollowLinks(const std::string& fileName) {
     if (lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return path;
     std::string link(PATH_MAX + 1, '\0');
     ssize_t length = readlink(path.c_str(), link.data(), link.size());
-    if (length <= 0 || static_cast<size_t>(length) >= link.size()) throw CannotCreate(fileName);
+    if (length < 0) throw CannotCreate(fileName);
+    if (length == 0 || static_cast<size_t>(length) >= link.size())
+      throw CannotCreate(fileName, ENAMETOOLONG);
     link.resize(static_cast<size_t>(length));
     path = link.front() == '/' ? link : FolderOf(path) + "/" + link;
   }
-  throw CannotCreate(fileName);
+  throw CannotCreate(fileName, ELOOP);
 }
 
 // The mode that creating the file afresh would give it.
@@ -86,12 +92,15 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// False with errno set when fewer bytes were stored.
+bool WriteAll(int fd, std::string_view bytes, off_t offset) {
   while (!bytes.empty()) {
-    ssize_t written = write(fd, bytes.data(), bytes.size());
+    ssize_t written = pwrite(fd, bytes.data(), bytes.size(), offset);
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;
     if (written <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(written));
+    offset += written;
   }
   return true;
 }
@@ -131,9 +140,9 @@ bool LinkUnnamed(int fd, const std::string& folder, const std::string& target) {
 // Where the file system has no unnamed files, the replacement has a name from
 // its creation until it is renamed over the target or removed. A signal that
 // would end the program meanwhile (hangup, interrupt, quit, termination)
-// removes the file first and then takes its course; what no program can
-// catch (SIGKILL, a crash of the system, a power cut) still leaves it behind.
-// Saves run one at a time, on the user-interface thread.
+// or passing a file-size limit) removes the file first and then takes its course; what no program
+// can catch (SIGKILL, a crash of the system, a power cut) still leaves it behind. Saves run one at
+// a time, on the user-interface thread.
 class NamedReplacement {
  public:
   NamedReplacement() = default;
@@ -174,7 +183,8 @@ class NamedReplacement {
   }
 
  private:
-  static constexpr std::array<int, 4> kSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+  // A file-size limit ends a program that does not ignore SIGXFSZ.
+  static constexpr std::array<int, 5> kSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGXFSZ};
 
   // Only a signal that would end the program is caught; one that is ignored
   // or handled keeps its way.
@@ -227,19 +237,23 @@ bool SyncFolder(const std::string& folder) {
 // in place and need no more room.
 bool ReserveLength(int fd, off_t oldLength, size_t length) {
   if (static_cast<off_t>(length) <= oldLength) return true;
-  if (posix_fallocate(fd, oldLength, static_cast<off_t>(length) - oldLength) == 0) return true;
+  int error = posix_fallocate(fd, oldLength, static_cast<off_t>(length) - oldLength);
+  if (error == 0) return true;
   // What was reserved before the disk ran full goes again; should that fail
   // too, zeros follow the old bytes. The save has failed either way.
   [[maybe_unused]] bool trimmed = ftruncate(fd, oldLength) == 0;
+  errno = error;
   return false;
 }
 
 // Writes the file that fd holds open; links to it keep seeing it.
 void WriteInPlace(FileDescriptor& fd, const struct stat& old, std::string_view bytes) {
-  if (!ReserveLength(fd.get(), old.st_size, bytes.size())) throw WriteStoppedShort();
-  bool stored = WriteAll(fd.get(), bytes) &&
+  if (!ReserveLength(fd.get(), old.st_size, bytes.size())) throw StoppedShort();
+  bool stored = WriteAll(fd.get(), bytes, 0) &&
                 ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && fsync(fd.get()) == 0;
-  if (!fd.Close() || !stored) throw WriteStoppedShort();
+  int error = errno;
+  if (!fd.Close() && stored) throw StoppedShort();
+  if (!stored) throw StoppedShort(error);
 }
 
 // The names of the extended attributes that fd has, or nothing when they
@@ -305,57 +319,108 @@ bool TakeOverOwnerAndAttributes(int old, int replacement, const struct stat& exi
          TakeOverAttributes(old, replacement);
 }
 
-// Fills the replacement, then gives it the target's name. The mode is set
-// after the bytes are written: a write by an ordinary user drops the set-user
-// and set-group bits, as a change of owner does.
-void StoreReplacement(FileDescriptor& fd, NamedReplacement& named, const std::string& fileName,
-                      const std::string& target, mode_t mode, std::string_view bytes) {
-  std::string folder = FolderOf(target);
-  bool stored = WriteAll(fd.get(), bytes) && fchmod(fd.get(), mode) == 0 && fsync(fd.get()) == 0;
-  bool published = stored && (named.Exists() ? rename(named.Name(), target.c_str()) == 0
-                                             : LinkUnnamed(fd.get(), folder, target));
-  if (published) {
-    named.Forget();
-  } else if (named.Exists()) {
-    named.Remove();
-  }
-  bool closed = fd.Close();
-  if (!stored || (published && !closed)) throw WriteStoppedShort();
-  if (!published) throw CannotCreate(fileName);
-  if (!SyncFolder(folder)) throw WriteStoppedShort();
-}
-
 }  // namespace
 
-void WriteFileReplacing(const std::string& fileName, std::string_view bytes) {
-  std::string target = FollowLinks(fileName);
+struct ReplacingFile::State {
+  std::string fileName;
+  std::string target;
   NamedReplacement named;
+  // The replacement being filled, or nothing where the file is written in
+  // place at the end from inPlaceBytes.
+  std::optional<FileDescriptor> replacement;
+  mode_t mode = 0;
+  std::optional<FileDescriptor> inPlace;
+  struct stat opened {};
+  std::string inPlaceBytes;
+  uint64_t position = 0;
+  bool finished = false;
+
+  void OpenReplacementIn(const std::string& folder) {
+    replacement.emplace(OpenReplacement(folder, mode, named));
+  }
+};
+
+ReplacingFile::ReplacingFile(const std::string& fileName) : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.fileName = fileName;
+  s.target = FollowLinks(fileName);
+  std::string folder = FolderOf(s.target);
   struct stat existing;
-  if (stat(target.c_str(), &existing) != 0) {
+  if (stat(s.target.c_str(), &existing) != 0) {
     if (errno != ENOENT) throw CannotCreate(fileName);
-    mode_t mode = NewFileMode();
-    FileDescriptor fd(OpenReplacement(FolderOf(target), mode, named));
-    if (!fd.valid()) throw CannotCreate(fileName);
-    return StoreReplacement(fd, named, fileName, target, mode, bytes);
+    s.mode = NewFileMode();
+    s.OpenReplacementIn(folder);
+    if (!s.replacement->valid()) throw CannotCreate(fileName);
+    return;
   }
   // A FIFO, a device or a folder is no page file; opening it could block.
-  if (!S_ISREG(existing.st_mode)) throw CannotCreate(fileName);
+  if (!S_ISREG(existing.st_mode))
+    throw CannotCreate(fileName, S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
   // An existing file that cannot be opened for writing stays unwritten.
-  FileDescriptor inPlace(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  struct stat opened;
-  if (!inPlace.valid() || fstat(inPlace.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) {
-    throw CannotCreate(fileName);
+  s.inPlace.emplace(open(s.target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!s.inPlace->valid() || fstat(s.inPlace->get(), &s.opened) != 0) throw CannotCreate(fileName);
+  if (!S_ISREG(s.opened.st_mode)) throw CannotCreate(fileName, EINVAL);
+  if (s.opened.st_nlink > 1) return;
+  s.mode = s.opened.st_mode & 07777;
+  s.OpenReplacementIn(folder);
+  if (s.replacement->valid() &&
+      TakeOverOwnerAndAttributes(s.inPlace->get(), s.replacement->get(), s.opened)) {
+    s.inPlace.reset();
+    return;
   }
-  if (opened.st_nlink > 1) return WriteInPlace(inPlace, opened, bytes);
-  mode_t mode = opened.st_mode & 07777;
-  {
-    FileDescriptor fd(OpenReplacement(FolderOf(target), mode, named));
-    if (fd.valid() && TakeOverOwnerAndAttributes(inPlace.get(), fd.get(), opened)) {
-      return StoreReplacement(fd, named, fileName, target, mode, bytes);
-    }
-    // Where no file may be created beside it, the file itself still takes the bytes.
-    if (!fd.valid() && errno != EACCES && errno != EPERM) throw CannotCreate(fileName);
-    if (named.Exists()) named.Remove();
+  // Where no file may be created beside it, the file itself still takes the bytes.
+  if (!s.replacement->valid() && errno != EACCES && errno != EPERM) throw CannotCreate(fileName);
+  if (s.named.Exists()) s.named.Remove();
+  s.replacement.reset();
+}
+
+// An unfinished unnamed file goes with its descriptor; a named one is removed.
+ReplacingFile::~ReplacingFile() {
+  if (!state_->finished && state_->named.Exists()) state_->named.Remove();
+}
+
+void ReplacingFile::Write(std::string_view bytes) {
+  State& s = *state_;
+  if (!s.replacement) {
+    if (s.inPlaceBytes.size() < s.position + bytes.size())
+      s.inPlaceBytes.resize(s.position + bytes.size());
+    s.inPlaceBytes.replace(s.position, bytes.size(), bytes);
+  } else if (!WriteAll(s.replacement->get(), bytes, static_cast<off_t>(s.position))) {
+    throw StoppedShort();
   }
-  WriteInPlace(inPlace, opened, bytes);
+  s.position += bytes.size();
+}
+
+void ReplacingFile::Seek(uint64_t offset) { state_->position = offset; }
+
+uint64_t ReplacingFile::Position() const { return state_->position; }
+
+// The mode is set after the bytes are written: a write by an ordinary user
+// drops the set-user and set-group bits, as a change of owner does.
+void ReplacingFile::Finish() {
+  State& s = *state_;
+  s.finished = true;
+  if (!s.replacement) return WriteInPlace(*s.inPlace, s.opened, s.inPlaceBytes);
+  FileDescriptor& fd = *s.replacement;
+  std::string folder = FolderOf(s.target);
+  bool stored = fchmod(fd.get(), s.mode) == 0 && fsync(fd.get()) == 0;
+  bool published = stored && (s.named.Exists() ? rename(s.named.Name(), s.target.c_str()) == 0
+                                               : LinkUnnamed(fd.get(), folder, s.target));
+  int error = errno;
+  if (published) {
+    s.named.Forget();
+  } else if (s.named.Exists()) {
+    s.named.Remove();
+  }
+  bool closed = fd.Close();
+  if (!closed && published) throw StoppedShort();
+  if (!stored) throw StoppedShort(error);
+  if (!published) throw CannotCreate(s.fileName, error);
+  if (!SyncFolder(folder)) throw StoppedShort();
+}
+
+void WriteFileReplacing(const std::string& fileName, std::string_view bytes) {
+  ReplacingFile file(fileName);
+  file.Write(bytes);
+  file.Finish();
 }

@@ -250,6 +250,26 @@ TEST_F(SaveToFile, WithoutUnnamedFilesATerminationLeavesNothingBehind) {
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"page.html"});
 }
 
+// A program that leaves SIGXFSZ at its default is ended by a file-size limit
+// in the middle of the write; the named replacement goes first.
+TEST_F(SaveToFile, WithoutUnnamedFilesAFileSizeLimitLeavesNothingBehind) {
+  std::string path = PathOf("page.html");
+  Write(path, "previous page");
+  int status = StatusOfChild([&] {
+    if (!LoseUnnamedFiles()) return false;
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    WorkList list;
+    list.Add(std::string(100000, 'x'));
+    list.SaveToFile(path);
+    return true;
+  });
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+  EXPECT_EQ(Read(path), "previous page");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"page.html"});
+}
+
 // The system allows names of up to 255 bytes; nothing built from the name may
 // pass that on the way.
 TEST_F(SaveToFile, NamesUpToTheSystemsLimitSave) {
