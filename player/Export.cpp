@@ -1,12 +1,21 @@
 #include "player/Export.h"
 
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <optional>
 
-#include "platform/CodePage.h"
 #include "platform/FileStream.h"
 #include "platform/SysUtils.h"
 #include "player/ExportSteps.h"
 #include "player/Words.h"
+
+namespace {
+
+// The system's reason in the system's words (strerror follows the locale).
+std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
+
+}  // namespace
 
 std::string EncodeAnimation(const PageLayout& layout, const RenderFrame& render,
                             AnimationEncoder& encoder, double postsPerSecond, double holdSeconds,
@@ -48,13 +57,23 @@ void ExportAnimation(const std::string& fileName, const PageLayout& layout, int 
   try {
     bytes = EncodeAnimation(layout, render, *encoder, options.postsPerSecond, options.holdSeconds,
                             progress);
+    WriteFileReplacing(fileName, bytes);
+  } catch (const std::bad_alloc&) {
+    throw ExportError(
+        Words("Export", "The image is too large to export here: the memory ran out."));
+  } catch (const EFCreateError& failure) {
+    // The saving code's messages are the recorder's; the player words its own.
+    throw ExportError(Words("Export", "\u201C%1\u201D cannot be created: %2.")
+                          .Arg(fileName)
+                          .Arg(Reason(failure.SystemError())));
+  } catch (const EWriteError& failure) {
+    throw ExportError(
+        Words("Export", "Writing \u201C%1\u201D failed: %2. A file of that name is left as it was.")
+            .Arg(fileName)
+            .Arg(Reason(failure.SystemError())));
+  } catch (const ExportError&) {
+    throw;
   } catch (const std::runtime_error& failure) {
     throw ExportError(failure.what());
-  }
-  try {
-    WriteFileReplacing(fileName, bytes);
-  } catch (const Exception& failure) {
-    // The saving code speaks CP932, the player UTF-8.
-    throw ExportError(Utf8FromCp932(failure.Message()));
   }
 }

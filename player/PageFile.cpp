@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
+#include "platform/MemoryStatus.h"
 #include "platform/PageMemory.h"
 
 #include "player/PageMessages.h"
@@ -25,6 +27,26 @@ PageError Unreadable(const std::string& fileName, int error) {
   return PageError(Words("PageFile", "\u201C%1\u201D cannot be read: %2.")
                        .Arg(fileName)
                        .Arg(std::strerror(error)));
+}
+
+// A page that Quillreel saved begins with "<html>"; one that an editor
+// touched may have gained a byte-order mark, blanks or capitals before it.
+// Anything else is no page, however large, and is refused before it is read.
+bool OpensLikeAPage(int fd) {
+  char opening[256];
+  ssize_t got;
+  do {
+    got = pread(fd, opening, sizeof opening, 0);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return true;  // the read that follows gives the reason
+  std::string_view bytes(opening, static_cast<size_t>(got));
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  size_t start = bytes.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return false;
+  std::string_view tag = bytes.substr(start, 5);
+  return tag.size() == 5 && std::equal(tag.begin(), tag.end(), "<html", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
 }
 
 class Descriptor {
@@ -56,6 +78,11 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
         Words("PageFile", "\u201C%1\u201D is no file, so it holds no page.").Arg(fileName));
   }
   if (status.st_size == 0) throw PageError(EmptyPageMessage(fileName));
+  if (!OpensLikeAPage(file.get())) throw PageError(NoPostsMessage(fileName));
+  // Memory that a cgroup limits is taken without complaint and then ends the
+  // process once it is filled: the page must fit in what is offered.
+  if (static_cast<uint64_t>(status.st_size) > MemoryOffered())
+    throw PageError(TooLargeMessage(fileName));
 
   auto wanted = static_cast<size_t>(status.st_size);
   block_.data = MapPageBlock(wanted, wanted >= kLargePagesFrom);

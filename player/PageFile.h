@@ -18,8 +18,11 @@ class PageError : public std::runtime_error {
 // the reader with SIGBUS, where a copy stays whole.
 class PageFile {
  public:
-  // Raises PageError for a folder, an empty file or one that cannot be read.
-  // A file that shrinks while it is read holds what was there.
+  // Raises PageError for a folder, an empty file or one that cannot be read,
+  // for one whose opening bytes are no page's, and for one larger than the
+  // memory that the system offers (MemoryOffered, the recorder's rule), so
+  // that filling its block can never be what ends the process. A file that
+  // shrinks while it is read holds what was there.
   explicit PageFile(const std::string& fileName, const ReadProgress& progress = {});
 
   std::string_view Bytes() const { return {static_cast<const char*>(block_.data), size_}; }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,6 +22,9 @@ bool Exporting(int argc, char** argv) {
 // quillreel-player [PAGE.html] opens the window, with the page if one is named;
 // quillreel-player --export ... writes an animated image without a window.
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) would end the program in the middle of an
+  // export; ignored, it fails the write, which the export reports.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (Exporting(argc, argv)) {
     // Scripts run where no display may be: fonts and painting need none.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

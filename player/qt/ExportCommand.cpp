@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <new>
 #include <optional>
 
 #include "player/Export.h"
@@ -110,6 +111,10 @@ int RunExportCommand(const QStringList& arguments) {
     return 1;
   } catch (const ExportError& failure) {
     Say(std::string(failure.what()));
+    return 1;
+  } catch (const std::bad_alloc&) {
+    // The page was read, but laying out or drawing its frames ran out.
+    Say(TooLargeMessage(QFile::encodeName(request->page).toStdString()));
     return 1;
   }
   return 0;

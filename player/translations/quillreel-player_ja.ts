@@ -11,6 +11,18 @@
         <source>“%1” names no animated image: end it in .gif, .webp, .mp4 or .webm.</source>
         <translation>「%1」は GIF、WebP、MP4、WebM のどれの名前でもありません。名前の最後を .gif、.webp、.mp4、.webm のどれかにしてください。</translation>
     </message>
+    <message>
+        <source>The image is too large to export here: the memory ran out.</source>
+        <translation>画像が大きすぎて書き出せません（メモリが足りません）。</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be created: %2.</source>
+        <translation>「%1」を作成できません: %2。</translation>
+    </message>
+    <message>
+        <source>Writing “%1” failed: %2. A file of that name is left as it was.</source>
+        <translation>「%1」の書き込みに失敗しました: %2。同じ名前のファイルは元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>

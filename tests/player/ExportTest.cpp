@@ -176,8 +176,9 @@ TEST_F(ExportFailureTest, AFailedWriteLeavesNoFileAndSaysWhy) {
   window().OpenPage(Golden("worked-example"));
   QString file = Path(QStringLiteral("missing/out.gif"));
   EXPECT_FALSE(window().ExportTo(file, ExportAt(kWidth)));
-  // The saving code's own words.
-  EXPECT_TRUE(window().Message().contains(QStringLiteral("を作成できません")))
+  // In the player's language, with the system's reason.
+  EXPECT_TRUE(window().Message().contains(
+      QStringLiteral("cannot be created: No such file or directory")))
       << window().Message().toStdString();
   EXPECT_FALSE(QFileInfo::exists(file));
 }
@@ -305,7 +306,11 @@ const CommandCase kCommandCases[] = {
     {"Folder", {"--export", "OUT", "FOLDER"}, nullptr, 1, "is a folder"},
     {"Missing", {"--export", "OUT", "PAGE"}, nullptr, 1, "cannot be read"},
     {"UnknownFormat", {"--export", "OUT.png", "PAGE"}, "golden", 1, ".gif, .webp, .mp4 or .webm"},
-    {"WriteFails", {"--export", "MISSING/OUT", "PAGE"}, "golden", 1, "を作成できません"},
+    {"WriteFails",
+     {"--export", "MISSING/OUT", "PAGE"},
+     "golden",
+     1,
+     "cannot be created: No such file or directory"},
     {"BadWidth", {"--export", "OUT", "PAGE", "--width", "wide"}, "golden", 2, "--width takes"},
     {"BadRate", {"--export", "OUT", "PAGE", "--rate", "0"}, "golden", 2, "--rate takes"},
     {"NoPage", {"--export", "OUT"}, nullptr, 2, "usage:"},

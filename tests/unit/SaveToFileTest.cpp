@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/SysUtils.h"
+#include "tests/support/NoUnnamedFiles.h"
 #include "worklist/WorkList.h"
 
 namespace {
@@ -203,26 +204,6 @@ TEST_F(SaveToFile, KillDuringTheWriteLeavesNothingBehind) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
   EXPECT_EQ(Read(path), "previous page");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"page.html"});
-}
-
-// Makes every open with O_TMPFILE fail as on a file system that has no
-// unnamed files (FUSE file systems such as bindfs, NFS, FAT), from now on in
-// this process.
-bool LoseUnnamedFiles() {
-  sock_filter filter[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 5),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
-      // The low half of openat's flags.
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
-      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 // Without unnamed files the replacement has a name while it is written; a

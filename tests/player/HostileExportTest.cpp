@@ -1,0 +1,94 @@
+// --export under the limits and on the files that a hostile user gives it:
+// each ends with a status and a message, and leaves the files as they were.
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "tests/player/PlayerFixture.h"
+#include "tests/support/NoUnnamedFiles.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+struct HostileCase {
+  const char* name;
+  const char* page;    // "golden", or "sparse": 3 GB of nothing
+  const char* output;  // a file name, or "PAGE" for the page itself, named page.gif
+  rlim_t fileBytes;    // the file-size limit, or RLIM_INFINITY
+  rlim_t memoryBytes;  // the address space, or RLIM_INFINITY
+  bool noUnnamedFiles;
+  int status;
+  const char* said;
+};
+
+const HostileCase kHostileCases[] = {
+    {"FileSizeLimit", "golden", "out.gif", 1024, RLIM_INFINITY, false, 1,
+     "failed: File too large. A file of that name is left as it was."},
+    {"FileSizeLimitWithoutUnnamedFiles", "golden", "out.webp", 1024, RLIM_INFINITY, true, 1,
+     "failed: File too large"},
+    {"SparseFileIsRefusedUnread", "sparse", "out.gif", RLIM_INFINITY, rlim_t{1} << 30, false, 1,
+     "holds no posts"},
+};
+
+class HostileExportTest : public PlayerFixture, public testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileExportTest, EndsWithAStatusAndLeavesTheFilesAsTheyWere) {
+  const HostileCase& c = GetParam();
+  if (kSanitized && c.memoryBytes != RLIM_INFINITY)
+    GTEST_SKIP() << "a sanitizer's shadow memory passes any address-space limit";
+  bool ontoPage = std::string(c.output) == "PAGE";
+  QString pageName = ontoPage ? QStringLiteral("page.gif") : QStringLiteral("page.html");
+  QString page = Path(pageName);
+  if (std::string(c.page) == "golden") {
+    Write(pageName, Read(Golden("worked-example")));
+  } else {
+    int fd = open(page.toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_EQ(ftruncate(fd, off_t{3} << 30), 0);
+    close(fd);
+  }
+  QString output = ontoPage ? page : Path(QString::fromUtf8(c.output));
+  if (output != page) Write(QFileInfo(output).fileName(), "before");
+  std::string before = Read(output);
+  std::string pageBefore = std::string(c.page) == "golden" ? Read(page) : "";
+
+  QProcess player;
+  player.setChildProcessModifier([c] {
+    rlimit files{c.fileBytes, c.fileBytes};
+    rlimit memory{c.memoryBytes, c.memoryBytes};
+    if (setrlimit(RLIMIT_FSIZE, &files) != 0 || setrlimit(RLIMIT_AS, &memory) != 0 ||
+        (c.noUnnamedFiles && !LoseUnnamedFiles())) {
+      _exit(99);
+    }
+  });
+  player.start(QStringLiteral(QUILLREEL_PLAYER), {QStringLiteral("--export"), output, page});
+  ASSERT_TRUE(player.waitForFinished(60000));
+  QString said = QString::fromUtf8(player.readAllStandardError());
+  EXPECT_EQ(player.exitStatus(), QProcess::NormalExit) << said.toStdString();
+  EXPECT_EQ(player.exitCode(), c.status) << said.toStdString();
+  EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << said.toStdString();
+  EXPECT_EQ(Read(output), before);
+  if (!pageBefore.empty()) EXPECT_EQ(Read(page), pageBefore);
+  QStringList left = QDir(Path({})).entryList(QDir::Files | QDir::Hidden);
+  left.sort();
+  QStringList expected = {QFileInfo(output).fileName(), pageName};
+  expected.removeDuplicates();
+  expected.sort();
+  EXPECT_EQ(left, expected) << left.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, HostileExportTest, testing::ValuesIn(kHostileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
