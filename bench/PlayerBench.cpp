@@ -130,7 +130,7 @@ void MeasureExport(const std::string& page, const std::string& out, ExportResult
     times.push_back(bench::TimeOnce([&] {
       ExportAnimation(
           out, layout, size.width(), size.height(),
-          [&](const FrameLayout& frame) { return renderer.Render(frame, size); }, ExportOptions());
+          [&] { return renderer.Sequence(size); }, ExportOptions());
     }));
   }
   result.frames = static_cast<double>(kExportFrames);

@@ -17,12 +17,13 @@ std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); 
 
 }  // namespace
 
-std::string EncodeAnimation(const PageLayout& layout, const RenderFrame& render,
-                            AnimationEncoder& encoder, double postsPerSecond, double holdSeconds,
-                            const ExportProgress& progress) {
+std::string EncodeAnimation(const PageLayout& layout, const MakeRenderFrame& makeRender,
+                            AnimationEncoder& encoder, int width, int height,
+                            const ExportOptions& options, const ExportProgress& progress) {
   const PageIndex& index = layout.Index();
   if (index.frames.empty())
     throw ExportError(Words("Export", "The page holds no frames to export."));
+  double postsPerSecond = options.postsPerSecond;
   auto seconds = [postsPerSecond](uint64_t tick) {
     return static_cast<double>(tick) / postsPerSecond;
   };
@@ -34,17 +35,19 @@ std::string EncodeAnimation(const PageLayout& layout, const RenderFrame& render,
     shown = std::move(picture);
     shownSince = tick;
   };
+  FramePictures pictures(layout, makeRender, static_cast<size_t>(width),
+                         static_cast<size_t>(height), options.threads);
   for (size_t i = 0; i < index.frames.size(); ++i) {
-    for (const PictureStep& step : PicturesOfFrame(layout, i)) show(render(step.layout), step.tick);
+    for (ShownPicture& next : pictures.Next()) show(std::move(next.picture), next.tick);
     if (progress && !progress(i + 1)) throw ExportCancelled();
   }
   encoder.Add(*shown, seconds(shownSince),
-              EndOfLastPicture(index, shownSince, postsPerSecond, holdSeconds));
+              EndOfLastPicture(index, shownSince, postsPerSecond, options.holdSeconds));
   return encoder.Finish();
 }
 
 void ExportAnimation(const std::string& fileName, const PageLayout& layout, int width, int height,
-                     const RenderFrame& render, const ExportOptions& options,
+                     const MakeRenderFrame& makeRender, const ExportOptions& options,
                      const ExportProgress& progress) {
   std::unique_ptr<AnimationEncoder> encoder = EncoderForFileName(fileName, width, height);
   if (!encoder) {
@@ -55,8 +58,7 @@ void ExportAnimation(const std::string& fileName, const PageLayout& layout, int 
   }
   std::string bytes;
   try {
-    bytes = EncodeAnimation(layout, render, *encoder, options.postsPerSecond, options.holdSeconds,
-                            progress);
+    bytes = EncodeAnimation(layout, makeRender, *encoder, width, height, options, progress);
     WriteFileReplacing(fileName, bytes);
   } catch (const std::bad_alloc&) {
     throw ExportError(

@@ -7,6 +7,7 @@
 #include "player/AnimationEncoder.h"
 #include "player/ExportOptions.h"
 #include "player/FrameLayout.h"
+#include "player/FramePictures.h"
 
 // A failed export, in words for the user (UTF-8).
 class ExportError : public std::runtime_error {
@@ -17,23 +18,23 @@ class ExportError : public std::runtime_error {
 // The user stopped the export; nothing was written.
 class ExportCancelled : public std::exception {};
 
-using RenderFrame = std::function<Picture(const FrameLayout& frame)>;
 // Called after each frame with the frames done; false cancels.
 using ExportProgress = std::function<bool(size_t framesDone)>;
 
-// Every picture once, shown for the posts of its frames at postsPerSecond,
-// the last at least holdSeconds: consecutive frames that look the same (漢 and
-// 漢 over a line holding only its indent) are one picture, and a frame that
-// shows its composition for part of its posts is two. Returns the encoder's
-// bytes.
-std::string EncodeAnimation(const PageLayout& layout, const RenderFrame& render,
-                            AnimationEncoder& encoder, double postsPerSecond, double holdSeconds,
-                            const ExportProgress& progress = {});
+// Every picture once, shown for the posts of its frames at the options'
+// pace, the last at least their hold: consecutive frames that look the same
+// (漢 and 漢 over a line holding only its indent) are one picture, and a frame
+// that shows its composition for part of its posts is two. The frames are
+// drawn on the options' threads, pictures of width × height, and handed to
+// the encoder in order. Returns the encoder's bytes.
+std::string EncodeAnimation(const PageLayout& layout, const MakeRenderFrame& makeRender,
+                            AnimationEncoder& encoder, int width, int height,
+                            const ExportOptions& options, const ExportProgress& progress = {});
 
 // Encodes and then writes the file through the saving code of the recorder's
 // page: a file of that name is replaced only by a complete image. Raises
 // ExportError for a name of no known format or a failed write, and
 // ExportCancelled.
 void ExportAnimation(const std::string& fileName, const PageLayout& layout, int width, int height,
-                     const RenderFrame& render, const ExportOptions& options,
+                     const MakeRenderFrame& makeRender, const ExportOptions& options,
                      const ExportProgress& progress = {});

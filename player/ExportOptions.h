@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 // How an export looks and runs; the dialog and the command line fill the same.
@@ -27,6 +28,8 @@ struct ExportOptions {
   // The text's size in pixels, 0 when the canvas sets it.
   int fontPixels = 0;
   Theme theme = Theme::kLight;
+  // Threads that draw the frames; 0: as many as the machine has.
+  size_t threads = 0;
 };
 
 // How long a frame of these posts shows when it is the last one.

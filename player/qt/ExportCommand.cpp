@@ -99,7 +99,7 @@ int RunExportCommand(const QStringList& arguments) {
     try {
       ExportAnimation(
           QFile::encodeName(request->output).toStdString(), page.Layout(), size.width(),
-          size.height(), [&](const FrameLayout& frame) { return renderer.Render(frame, size); },
+          size.height(), [&] { return renderer.Sequence(size); },
           options);
     } catch (const ExportError&) {
       SayNotices(page);

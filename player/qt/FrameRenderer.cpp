@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -149,65 +151,145 @@ QSize FrameRenderer::SizeToFit(QSize box) const {
   return size;
 }
 
-Picture FrameRenderer::Render(const FrameLayout& frame, QSize size) const {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colours_.background);
-  QFont font = FontForWidth(size.width());
-  QFontMetricsF measure(font);
-  Metrics metrics = MetricsOf(font);
-  double top = metrics.line / 2;
-  auto baselineOf = [&](size_t row) { return top + static_cast<double>(row) * metrics.line + metrics.ascent; };
-  auto xOf = [&](size_t row, size_t column) {
-    if (row >= frame.rows.size()) return metrics.cell;
-    return metrics.cell + measure.horizontalAdvance(TextOf(frame.rows[row], column));
-  };
-  {
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(colours_.text);
-    for (size_t row = 0; row < frame.rows.size(); ++row) {
-      double baseline = baselineOf(row);
-      if (baseline - metrics.ascent > size.height()) break;
-      painter.drawText(QPointF(metrics.cell, baseline),
-                       TextOf(frame.rows[row], frame.rows[row].size()));
+// A frame's picture and the image it is drawn on, kept from one frame to the
+// next, so that each frame is drawn only in the rows where it differs. A row
+// is redrawn in a band that reaches a quarter of a line beyond it, where the
+// ink of a glyph or a mark may reach, with the rows on either side of it
+// drawn into the band too: what lies inside is then as a whole drawing has it.
+class FrameCanvas {
+ public:
+  FrameCanvas(const FrameRenderer& renderer, QSize size)
+      : renderer_(renderer),
+        image_(size, QImage::Format_RGB32),
+        font_(renderer.FontForWidth(size.width())),
+        measure_(font_),
+        metrics_(MetricsOf(font_)),
+        snap_(renderer.colours_.background, renderer.colours_.text, renderer.ramp_) {
+    picture_.width = size.width();
+    picture_.height = size.height();
+    picture_.pixels.resize(static_cast<size_t>(picture_.width) * picture_.height);
+    picture_.palette = renderer.ramp_;
+    picture_.palette.push_back(renderer.colours_.accent.rgb() & 0xFFFFFF);
+    stroke_ = std::max(2, static_cast<int>(std::lround(font_.pixelSize() / 14.0)));
+  }
+
+  const Picture& Draw(const FrameLayout& frame) {
+    if (!last_) {
+      Redraw(frame, 0, picture_.height, 0, frame.rows.size());
+    } else {
+      std::vector<bool> changed = ChangedRows(*last_, frame);
+      for (size_t row = 0; row < changed.size(); ++row) {
+        if (!changed[row]) continue;
+        size_t end = row;
+        while (end < changed.size() && changed[end]) ++end;
+        int from = static_cast<int>(std::floor(Top(row) - Spill()));
+        int to = static_cast<int>(std::ceil(Top(end) + Spill()));
+        Redraw(frame, std::max(from, 0), std::min(to, picture_.height), row == 0 ? 0 : row - 1,
+               end + 1);
+        row = end;
+      }
+    }
+    Mark(frame);
+    last_ = frame;
+    return picture_;
+  }
+
+ private:
+  double Top(size_t row) const {
+    return metrics_.line / 2 + static_cast<double>(row) * metrics_.line;
+  }
+  double Spill() const { return metrics_.line / 4; }
+  double BaselineOf(size_t row) const { return Top(row) + metrics_.ascent; }
+  double XOf(const FrameLayout& frame, size_t row, size_t column) const {
+    if (row >= frame.rows.size()) return metrics_.cell;
+    return metrics_.cell + measure_.horizontalAdvance(TextOf(frame.rows[row], column));
+  }
+
+  // The rows whose text differs, and those that either frame marks.
+  static std::vector<bool> ChangedRows(const FrameLayout& before, const FrameLayout& after) {
+    size_t rows = std::max(before.rows.size(), after.rows.size());
+    std::vector<bool> changed(rows, false);
+    for (size_t row = 0; row < rows; ++row) {
+      changed[row] = row >= before.rows.size() || row >= after.rows.size() ||
+                     before.rows[row] != after.rows[row];
+    }
+    auto markRow = [&](size_t row) {
+      if (row >= changed.size()) changed.resize(row + 1, false);
+      changed[row] = true;
+    };
+    for (const FrameLayout* frame : {&before, &after}) {
+      for (const RowSpan& span : frame->composition) markRow(span.row);
+      if (frame->caretShown) markRow(frame->caret.row);
+    }
+    return changed;
+  }
+
+  // Pixel rows [from, to) afresh, with the text rows [firstRow, endRow).
+  void Redraw(const FrameLayout& frame, int from, int to, size_t firstRow, size_t endRow) {
+    if (from >= to) return;
+    QRect band(0, from, picture_.width, to - from);
+    {
+      QPainter painter(&image_);
+      painter.setClipRect(band);
+      painter.fillRect(band, renderer_.colours_.background);
+      painter.setFont(font_);
+      painter.setPen(renderer_.colours_.text);
+      for (size_t row = firstRow; row < std::min(endRow, frame.rows.size()); ++row) {
+        double baseline = BaselineOf(row);
+        if (baseline - metrics_.ascent > picture_.height) break;
+        painter.drawText(QPointF(metrics_.cell, baseline),
+                         TextOf(frame.rows[row], frame.rows[row].size()));
+      }
+    }
+    for (int y = from; y < to; ++y) {
+      auto row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+      uint32_t* out = &picture_.pixels[static_cast<size_t>(y) * picture_.width];
+      for (int x = 0; x < picture_.width; ++x) out[x] = snap_(row[x]);
     }
   }
-  Picture picture;
-  picture.width = size.width();
-  picture.height = size.height();
-  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-  RampSnap snap(colours_.background, colours_.text, ramp_);
-  for (int y = 0; y < picture.height; ++y) {
-    auto row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    uint32_t* out = &picture.pixels[static_cast<size_t>(y) * picture.width];
-    for (int x = 0; x < picture.width; ++x) out[x] = snap(row[x]);
-  }
-  picture.palette = ramp_;
-  picture.palette.push_back(colours_.accent.rgb() & 0xFFFFFF);
 
   // The accent's marks on whole pixels, so that they stay one colour.
-  int stroke = std::max(2, static_cast<int>(std::lround(font.pixelSize() / 14.0)));
-  auto mark = [&](double left, double width, double top, double height) {
-    QRect area(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-               std::max(stroke, static_cast<int>(std::lround(width))),
-               std::max(stroke, static_cast<int>(std::lround(height))));
-    area = area.intersected(QRect(0, 0, picture.width, picture.height));
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      uint32_t* row = &picture.pixels[static_cast<size_t>(y) * picture.width];
-      std::fill(row + area.left(), row + area.right() + 1, picture.palette.back());
+  void Mark(const FrameLayout& frame) {
+    auto mark = [&](double left, double width, double top, double height) {
+      QRect area(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                 std::max(stroke_, static_cast<int>(std::lround(width))),
+                 std::max(stroke_, static_cast<int>(std::lround(height))));
+      area = area.intersected(QRect(0, 0, picture_.width, picture_.height));
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        uint32_t* row = &picture_.pixels[static_cast<size_t>(y) * picture_.width];
+        std::fill(row + area.left(), row + area.right() + 1, picture_.palette.back());
+      }
+    };
+    double underline = std::max(1.0, measure_.descent() / 3);
+    for (const RowSpan& span : frame.composition) {
+      double left = XOf(frame, span.row, span.begin);
+      mark(left, XOf(frame, span.row, span.end) - left, BaselineOf(span.row) + underline, stroke_);
     }
-  };
-  double underline = std::max(1.0, measure.descent() / 3);
-  for (const RowSpan& span : frame.composition) {
-    double left = xOf(span.row, span.begin);
-    mark(left, xOf(span.row, span.end) - left, baselineOf(span.row) + underline, stroke);
+    if (frame.caretShown) {
+      double baseline = BaselineOf(frame.caret.row);
+      mark(XOf(frame, frame.caret.row, frame.caret.column), stroke_, baseline - metrics_.ascent,
+           metrics_.ascent + measure_.descent());
+    }
   }
-  if (frame.caretShown) {
-    double baseline = baselineOf(frame.caret.row);
-    mark(xOf(frame.caret.row, frame.caret.column), stroke, baseline - metrics.ascent,
-         metrics.ascent + measure.descent());
-  }
-  return picture;
+
+  const FrameRenderer& renderer_;
+  QImage image_;
+  QFont font_;
+  QFontMetricsF measure_;
+  Metrics metrics_;
+  RampSnap snap_;
+  int stroke_ = 2;
+  Picture picture_;
+  std::optional<FrameLayout> last_;
+};
+
+Picture FrameRenderer::Render(const FrameLayout& frame, QSize size) const {
+  return FrameCanvas(*this, size).Draw(frame);
+}
+
+RenderFrame FrameRenderer::Sequence(QSize size) const {
+  auto canvas = std::make_shared<FrameCanvas>(*this, size);
+  return [canvas](const FrameLayout& frame) { return canvas->Draw(frame); };
 }
 
 QImage FrameRenderer::ToImage(const Picture& picture) {

@@ -5,8 +5,11 @@
 #include <QImage>
 #include <QSize>
 
+#include <memory>
+
 #include "player/ExportOptions.h"
 #include "player/FrameLayout.h"
+#include "player/FramePictures.h"
 #include "player/Picture.h"
 
 // The colours of a frame: the composition's underline and the caret in the
@@ -35,10 +38,15 @@ class FrameRenderer {
   // The largest picture that fits into box.
   QSize SizeToFit(QSize box) const;
   Picture Render(const FrameLayout& frame, QSize size) const;
+  // Draws frames one after the other on an image and a painter of its own,
+  // each frame only in the rows where it differs from the one drawn before:
+  // the same pictures as Render. One for each thread.
+  RenderFrame Sequence(QSize size) const;
 
   static QImage ToImage(const Picture& picture);
 
  private:
+  friend class FrameCanvas;
   QFont FontForWidth(int width) const;
   QFont FontOfPixels(int pixels) const;
 

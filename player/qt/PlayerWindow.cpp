@@ -371,7 +371,7 @@ bool PlayerWindow::ExportTo(const QString& fileName, const ExportOptions& option
                            static_cast<int>(index.frames.size()), this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
-  auto render = [&](const FrameLayout& frame) { return renderer.Render(frame, size); };
+  auto render = [&] { return renderer.Sequence(size); };
   auto report = [&](size_t done) {
     progress.setValue(static_cast<int>(done));
     QCoreApplication::processEvents();

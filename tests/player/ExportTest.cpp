@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <atomic>
 #include <cmath>
 
 #include "app/Form1.h"
@@ -170,6 +171,61 @@ INSTANTIATE_TEST_SUITE_P(Pages, VideoExportTest, testing::ValuesIn(kVideoCases),
                            return name;
                          });
 
+// Frames drawn one over the other, in the order of the page and in an order
+// that jumps, on threads side by side, give the pictures that drawing each
+// frame whole gives, byte for byte.
+class DrawingOrderTest : public PlayerFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DrawingOrderTest, DrawingOnlyTheChangedRowsGivesTheWholeFramesPictures) {
+  Page page(Golden(GetParam()).toStdString());
+  const PageLayout& layout = page.Layout();
+  size_t frames = page.Index().frames.size();
+  FrameRenderer renderer(page.Index(), ColoursOf(Theme::kDark));
+  for (int width : {kWidth, kWidth + 1}) {
+    QSize size = renderer.SizeForWidth(width);
+    RenderFrame inOrder = renderer.Sequence(size);
+    RenderFrame jumping = renderer.Sequence(size);
+    for (size_t step = 0; step < frames; ++step) {
+      size_t i = step % 2 == 0 ? step / 2 : frames - 1 - step / 2;  // 0, last, 1, last - 1, …
+      SCOPED_TRACE("frame " + std::to_string(step + 1) + " at " + std::to_string(width));
+      FrameLayout frame = layout.LayOut(step);
+      Picture whole = renderer.Render(frame, size);
+      EXPECT_TRUE(inOrder(frame).pixels == whole.pixels);
+      frame.composition.clear();
+      EXPECT_TRUE(inOrder(frame).pixels == renderer.Render(frame, size).pixels);
+      FrameLayout far = layout.LayOut(i);
+      EXPECT_TRUE(jumping(far).pixels == renderer.Render(far, size).pixels);
+    }
+  }
+}
+
+TEST_P(DrawingOrderTest, ThreadsWriteTheImageThatOneThreadWrites) {
+  window().OpenPage(Golden(GetParam()));
+  for (const char* extension : {"gif", "webp"}) {
+    SCOPED_TRACE(extension);
+    ExportOptions options = ExportAt(kWidth);
+    options.threads = 1;
+    QString alone = Path(QStringLiteral("alone.") + QLatin1String(extension));
+    ASSERT_TRUE(window().ExportTo(alone, options)) << window().Message().toStdString();
+    options.threads = 8;
+    QString together = Path(QStringLiteral("together.") + QLatin1String(extension));
+    ASSERT_TRUE(window().ExportTo(together, options));
+    EXPECT_TRUE(Read(alone) == Read(together));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, DrawingOrderTest,
+                         testing::Values("character-mapping", "empty-line-first", "keyboard-only",
+                                         "two-previews", "typed-without-input-method-between",
+                                         "typed-without-input-method", "worked-example-loop-2",
+                                         "worked-example"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
 using ExportFailureTest = PlayerFixture;
 
 TEST_F(ExportFailureTest, AFailedWriteLeavesNoFileAndSaysWhy) {
@@ -214,12 +270,14 @@ TEST_P(FormatFailureTest, CancellingKeepsTheFileThatWasThere) {
   QString name = QStringLiteral("kept.") + QLatin1String(GetParam());
   Write(name, "before");
   Page page(Golden("worked-example").toStdString());
-  uint32_t colour = 0;
-  auto render = [&](const FrameLayout&) {
-    Picture picture;
-    picture.width = picture.height = 2;
-    picture.pixels.assign(4, colour++);
-    return picture;
+  std::atomic<uint32_t> colour = 0;
+  auto render = [&]() -> RenderFrame {
+    return [&](const FrameLayout&) {
+      Picture picture;
+      picture.width = picture.height = 2;
+      picture.pixels.assign(4, colour++);
+      return picture;
+    };
   };
   EXPECT_THROW(ExportAnimation(Path(name).toStdString(), page.Layout(), 2, 2, render,
                                ExportOptions(), [](size_t done) { return done < 3; }),

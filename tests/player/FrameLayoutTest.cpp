@@ -237,9 +237,16 @@ TEST_P(ExportTimingTest, SplitsACommittedReadingAndHoldsTheEnd) {
   PageIndex index = IndexPage(kCommitted);
   PageLayout layout(kCommitted, index);
   TimingRecorder recorder;
+  ExportOptions options;
+  options.postsPerSecond = 10;
+  options.holdSeconds = c.holdSeconds;
+  options.threads = 1;  // the pictures' names grow in one list
   EncodeAnimation(
-      layout, [&](const FrameLayout& frame) { return PictureOf(frame, recorder.names); },
-      recorder, 10, c.holdSeconds);
+      layout,
+      [&]() -> RenderFrame {
+        return [&](const FrameLayout& frame) { return PictureOf(frame, recorder.names); };
+      },
+      recorder, 1, 1, options);
   ASSERT_EQ(recorder.shown.size(), c.posts.size());
   const std::vector<std::string> pictures = {"+12363/typing", "+12363+12394/typing",
                                              "+12363+12394/", "+12363/"};

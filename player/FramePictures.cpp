@@ -1,0 +1,105 @@
+#include "player/FramePictures.h"
+
+#include <algorithm>
+
+#include "player/ExportSteps.h"
+
+namespace {
+
+// Pictures drawn ahead of the one handed out take at most about this much.
+constexpr size_t kAheadBytes = size_t{256} << 20;
+constexpr size_t kMostRunFrames = 16;
+
+}  // namespace
+
+FramePictures::FramePictures(const PageLayout& layout, const MakeRenderFrame& makeRender,
+                             size_t width, size_t height, size_t threads)
+    : layout_(layout) {
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  size_t pictureBytes = std::max<size_t>(width * height * sizeof(uint32_t), 1);
+  size_t frames = layout.Index().frames.size();
+  // Runs short enough for every thread to have one.
+  size_t share = std::max<size_t>((frames + threads - 1) / threads, 1);
+  runFrames_ = std::clamp<size_t>(kAheadBytes / (2 * threads * pictureBytes), 1,
+                                  std::min(kMostRunFrames, share));
+  runs_ = (frames + runFrames_ - 1) / runFrames_;
+  runsAhead_ = std::clamp<size_t>(kAheadBytes / (runFrames_ * pictureBytes), 1, 2 * threads);
+  threads = std::min({threads, runs_, runsAhead_});
+  // One thread draws on the caller's, as each frame is asked for.
+  if (threads <= 1) {
+    render_ = makeRender();
+    return;
+  }
+  for (size_t i = 0; i < threads; ++i)
+    threads_.emplace_back([this, makeRender] { Draw(makeRender); });
+}
+
+FramePictures::~FramePictures() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  taken_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+std::vector<ShownPicture> FramePictures::Next() {
+  if (render_ && handedFrame_ == 0) DrawRun(handedRun_, render_);
+  std::unique_lock<std::mutex> lock(mutex_);
+  drawn_.wait(lock, [&] {
+    auto run = finished_.find(handedRun_);
+    return run != finished_.end() && run->second.done;
+  });
+  Run& run = finished_[handedRun_];
+  if (run.failure) std::rethrow_exception(run.failure);
+  std::vector<ShownPicture> pictures = std::move(run.frames[handedFrame_]);
+  if (++handedFrame_ == run.frames.size()) {
+    finished_.erase(handedRun_);
+    ++handedRun_;
+    handedFrame_ = 0;
+    lock.unlock();
+    taken_.notify_all();
+  }
+  return pictures;
+}
+
+void FramePictures::Draw(const MakeRenderFrame& makeRender) {
+  RenderFrame render;
+  for (;;) {
+    size_t run;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      taken_.wait(lock, [&] {
+        return stopping_ || nextRun_ == runs_ || nextRun_ < handedRun_ + runsAhead_;
+      });
+      if (stopping_ || nextRun_ == runs_) return;
+      run = nextRun_++;
+    }
+    try {
+      if (!render) render = makeRender();
+      DrawRun(run, render);
+    } catch (...) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished_[run].failure = std::current_exception();
+      finished_[run].done = true;
+    }
+    drawn_.notify_all();
+  }
+}
+
+void FramePictures::DrawRun(size_t run, const RenderFrame& render) {
+  const PageIndex& index = layout_.Index();
+  size_t first = run * runFrames_;
+  size_t end = std::min(first + runFrames_, index.frames.size());
+  Run drawn;
+  for (size_t i = first; i < end; ++i) {
+    std::vector<ShownPicture> pictures;
+    for (const PictureStep& step : PicturesOfFrame(layout_, i)) {
+      pictures.push_back({render(step.layout), step.tick});
+    }
+    drawn.frames.push_back(std::move(pictures));
+  }
+  drawn.done = true;
+  std::lock_guard<std::mutex> lock(mutex_);
+  finished_[run] = std::move(drawn);
+}
