@@ -1,5 +1,6 @@
 #include "player/qt/ExportDialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -14,7 +15,14 @@
 #include <QSettings>
 #include <QSpinBox>
 
-#include "player/Export.h"
+namespace {
+
+// The canvases offered beside fitting the text: a slide or a video, and a
+// square post.
+constexpr QSize kCanvases[] = {{1280, 720}, {1080, 1080}};
+constexpr int kLeastWidth = 16;
+
+}  // namespace
 
 ExportDialog::ExportDialog(QWidget* parent, const QString& pageFile, double speed)
     : QDialog(parent) {
@@ -34,14 +42,77 @@ ExportDialog::ExportDialog(QWidget* parent, const QString& pageFile, double spee
   fileRow->addWidget(choose);
   form->addRow(tr("File (.gif, .webp, .mp4 or .webm):"), fileRow);
 
+  form->addRow(tr("Size:"), BuildSize());
+
   width_ = new QSpinBox;
   width_->setObjectName(QStringLiteral("width"));
-  width_->setRange(16, 8192);
+  // 0: as wide as the text at its size.
+  width_->setRange(0, 8192);
+  width_->setSpecialValueText(tr("automatic"));
   width_->setSuffix(tr(" pixels"));
-  width_->setValue(settings.value(QStringLiteral("exportWidth"), kDefaultWidth).toInt());
+  width_->setValue(settings.value(QStringLiteral("exportWidth"), 0).toInt());
+  connect(width_, &QSpinBox::editingFinished, this, [this] {
+    if (width_->value() > 0 && width_->value() < kLeastWidth) width_->setValue(kLeastWidth);
+  });
   form->addRow(tr("Width:"), width_);
 
-  // The command line's range of posts a second, 0.1 to 1000, as speeds.
+  fontSize_ = new QSpinBox;
+  fontSize_->setObjectName(QStringLiteral("fontSize"));
+  // 0: as large as the canvas allows, at least a size that a phone shows well.
+  fontSize_->setRange(0, 1000);
+  fontSize_->setSpecialValueText(tr("automatic"));
+  fontSize_->setSuffix(tr(" pixels"));
+  fontSize_->setValue(settings.value(QStringLiteral("exportFontSize"), 0).toInt());
+  form->addRow(tr("Font size:"), fontSize_);
+
+  theme_ = new QComboBox;
+  theme_->setObjectName(QStringLiteral("theme"));
+  theme_->addItem(tr("Light"), QStringLiteral("light"));
+  theme_->addItem(tr("Dark"), QStringLiteral("dark"));
+  theme_->setCurrentIndex(std::max(
+      0, theme_->findData(settings.value(QStringLiteral("exportTheme"), QStringLiteral("light")))));
+  form->addRow(tr("Colours:"), theme_);
+
+  hold_ = new QDoubleSpinBox;
+  hold_->setObjectName(QStringLiteral("hold"));
+  hold_->setDecimals(1);
+  hold_->setRange(0, 60);
+  hold_->setSingleStep(0.5);
+  hold_->setSpecialValueText(tr("as the page times it"));
+  hold_->setSuffix(tr(" seconds"));
+  hold_->setValue(settings.value(QStringLiteral("exportHold"), kDefaultHoldSeconds).toDouble());
+  form->addRow(tr("Hold the end:"), hold_);
+
+  form->addRow(tr("Pace:"), BuildPace(speed));
+
+  auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  form->addRow(buttons);
+
+  // A fixed canvas takes its width from its preset.
+  auto followSize = [this] { width_->setEnabled(size_->currentIndex() == 0); };
+  connect(size_, &QComboBox::currentIndexChanged, this, followSize);
+  followSize();
+}
+
+QWidget* ExportDialog::BuildSize() {
+  size_ = new QComboBox;
+  size_->setObjectName(QStringLiteral("size"));
+  size_->addItem(tr("Fit the text"), QSize());
+  for (QSize canvas : kCanvases) {
+    size_->addItem(QStringLiteral("%1 × %2").arg(canvas.width()).arg(canvas.height()), canvas);
+  }
+  QSize remembered = QSettings().value(QStringLiteral("exportSize"), QSize()).toSize();
+  size_->setCurrentIndex(std::max(0, size_->findData(remembered)));
+  return size_;
+}
+
+// The command line's range of posts a second, 0.1 to 1000, as speeds.
+QWidget* ExportDialog::BuildPace(double speed) {
+  auto row = new QWidget;
+  auto layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
   pace_ = new QDoubleSpinBox;
   pace_->setObjectName(QStringLiteral("pace"));
   pace_->setDecimals(2);
@@ -53,22 +124,28 @@ ExportDialog::ExportDialog(QWidget* parent, const QString& pageFile, double spee
   rate_->setObjectName(QStringLiteral("rate"));
   connect(pace_, &QDoubleSpinBox::valueChanged, this, [this] { ShowRate(); });
   ShowRate();
-  auto paceRow = new QHBoxLayout;
-  paceRow->addWidget(pace_);
-  paceRow->addWidget(rate_, 1);
-  form->addRow(tr("Pace:"), paceRow);
-
-  auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  form->addRow(buttons);
+  layout->addWidget(pace_);
+  layout->addWidget(rate_, 1);
+  return row;
 }
 
 QString ExportDialog::FileName() const { return file_->text(); }
 
-int ExportDialog::Width() const { return width_->value(); }
-
-double ExportDialog::PostsPerSecond() const { return kDefaultPostsPerSecond * pace_->value(); }
+ExportOptions ExportDialog::Options() const {
+  ExportOptions options;
+  options.postsPerSecond = kDefaultPostsPerSecond * pace_->value();
+  options.holdSeconds = hold_->value();
+  QSize canvas = size_->currentData().toSize();
+  if (canvas.isValid()) {
+    options.canvasWidth = canvas.width();
+    options.canvasHeight = canvas.height();
+  } else if (width_->value() > 0) {
+    options.width = std::max(width_->value(), kLeastWidth);
+  }
+  options.fontPixels = fontSize_->value();
+  options.theme = theme_->currentData() == QStringLiteral("dark") ? Theme::kDark : Theme::kLight;
+  return options;
+}
 
 void ExportDialog::Choose() {
   QString chosen = QFileDialog::getSaveFileName(
@@ -80,7 +157,8 @@ void ExportDialog::Choose() {
 }
 
 void ExportDialog::ShowRate() {
-  rate_->setText(tr("%L1 posts a second").arg(PostsPerSecond(), 0, 'g', 4));
+  rate_->setText(
+      tr("%L1 posts a second").arg(kDefaultPostsPerSecond * pace_->value(), 0, 'g', 4));
 }
 
 bool ExportDialog::MayWrite() {
@@ -92,10 +170,18 @@ bool ExportDialog::MayWrite() {
                                QMessageBox::No) == QMessageBox::Yes;
 }
 
-void ExportDialog::accept() {
-  if (!MayWrite()) return;
+void ExportDialog::Remember() const {
   QSettings settings;
   settings.setValue(QStringLiteral("exportFolder"), QFileInfo(FileName()).absolutePath());
-  settings.setValue(QStringLiteral("exportWidth"), Width());
+  settings.setValue(QStringLiteral("exportSize"), size_->currentData().toSize());
+  settings.setValue(QStringLiteral("exportWidth"), width_->value());
+  settings.setValue(QStringLiteral("exportFontSize"), fontSize_->value());
+  settings.setValue(QStringLiteral("exportTheme"), theme_->currentData());
+  settings.setValue(QStringLiteral("exportHold"), hold_->value());
+}
+
+void ExportDialog::accept() {
+  if (!MayWrite()) return;
+  Remember();
   QDialog::accept();
 }

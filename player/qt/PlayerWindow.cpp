@@ -356,10 +356,7 @@ void PlayerWindow::ChooseAndExport() {
   Pause();
   ExportDialog dialog(this, fileName_, Speed());
   if (dialog.exec() != QDialog::Accepted) return;
-  ExportOptions options;
-  options.width = dialog.Width();
-  options.postsPerSecond = dialog.PostsPerSecond();
-  ExportTo(dialog.FileName(), options);
+  ExportTo(dialog.FileName(), dialog.Options());
 }
 
 bool PlayerWindow::ExportTo(const QString& fileName, const ExportOptions& options) {

@@ -89,6 +89,46 @@
         <source>“%1” already exists. Replace it?</source>
         <translation>「%1」はすでにあります。置き換えますか？</translation>
     </message>
+    <message>
+        <source>Size:</source>
+        <translation>大きさ:</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>文字の大きさ:</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>配色:</translation>
+    </message>
+    <message>
+        <source>as the page times it</source>
+        <translation>ページのとおり</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Hold the end:</source>
+        <translation>最後のコマの表示:</translation>
+    </message>
+    <message>
+        <source>Fit the text</source>
+        <translation>文章に合わせる</translation>
+    </message>
 </context>
 <context>
     <name>GifEncoder</name>

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -47,6 +48,10 @@ struct ExportDialogTexts {
   const char* choose;
   const char* widthSuffix;
   const char* rate;     // beside the pace of 1×
+  QStringList sizes;    // the size's choices
+  QStringList themes;
+  const char* automatic;  // the font size's at 0
+  const char* holdSuffix;
   QStringList buttons;  // Qt's own
 };
 
@@ -86,10 +91,15 @@ const Language kLanguages[] = {
       "コマ 1 / %1  0:00.00 / ",
       "  チャプター 1 / 2"},
      {"書き出し",
-      {"ファイル（.gif、.webp、.mp4、.webm）:", "幅:", "速さ:"},
+      {"ファイル（.gif、.webp、.mp4、.webm）:", "大きさ:", "幅:", "文字の大きさ:", "配色:",
+       "最後のコマの表示:", "速さ:"},
       "参照…",
       " ピクセル",
       "30 書き込み/秒",
+      {"文章に合わせる", "1280 × 720", "1080 × 1080"},
+      {"ライト", "ダーク"},
+      "自動",
+      " 秒",
       {"OK", "キャンセル"}},
      {"「%1」は空のファイルです。再生するものがありません。",
       "「%1」を読み込めません（そのようなファイルやディレクトリはありません）。",
@@ -115,10 +125,15 @@ const Language kLanguages[] = {
       "frame 1 / %1  0:00.00 / ",
       "  chapter 1 / 2"},
      {"Export",
-      {"File (.gif, .webp, .mp4 or .webm):", "Width:", "Pace:"},
+      {"File (.gif, .webp, .mp4 or .webm):", "Size:", "Width:", "Font size:", "Colours:",
+       "Hold the end:", "Pace:"},
       "Choose…",
       " pixels",
       "30 posts a second",
+      {"Fit the text", "1280 × 720", "1080 × 1080"},
+      {"Light", "Dark"},
+      "automatic",
+      " seconds",
       {"OK", "Cancel"}},
      {"“%1” is empty: there is nothing to play.", "“%1” cannot be read: No such file or directory.",
       "The page ends early: it was cut off, or the Preview that wrote it stopped. The posts "
@@ -224,6 +239,18 @@ TEST_F(InDesktopLanguage, TheExportDialogSpeaksIt) {
               Text(texts.widthSuffix));
     dialog->findChild<QDoubleSpinBox*>(QStringLiteral("pace"))->setValue(1);
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("rate"))->text(), Text(texts.rate));
+    auto items = [&](const char* name) {
+      QStringList texts;
+      auto box = dialog->findChild<QComboBox*>(QLatin1String(name));
+      for (int i = 0; box != nullptr && i < box->count(); ++i) texts << box->itemText(i);
+      return texts;
+    };
+    EXPECT_EQ(items("size"), texts.sizes);
+    EXPECT_EQ(items("theme"), texts.themes);
+    EXPECT_EQ(dialog->findChild<QSpinBox*>(QStringLiteral("fontSize"))->specialValueText(),
+              Text(texts.automatic));
+    EXPECT_EQ(dialog->findChild<QDoubleSpinBox*>(QStringLiteral("hold"))->suffix(),
+              Text(texts.holdSuffix));
     dialog->reject();
   });
   probe.start(20);

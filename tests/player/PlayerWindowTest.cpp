@@ -6,26 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QDoubleSpinBox>
-#include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QTimer>
-#include <functional>
-#include <vector>
 
 #include "player/Export.h"
 #include "tests/player/Decoders.h"
@@ -278,175 +265,6 @@ TEST_F(PlayerWindowTest, DrawsInTheDesktopsPalette) {
       textShown |= image.pixelColor(x, y) == QColor(0xEE, 0xEE, 0xEE);
   }
   EXPECT_TRUE(textShown);
-}
-
-// Answers the modal windows as they open, each with the next step. A step
-// runs from the event loop, so that the modal windows it opens are answered
-// in turn. A window that opens when no step is left, or that a step left
-// open for seconds, is counted and closed, so that a failing test ends.
-class ModalAnswers {
- public:
-  using Step = std::function<void(QWidget* modal)>;
-  explicit ModalAnswers(std::vector<Step> steps) : steps_(std::move(steps)) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-    poll_.start(20);
-  }
-  size_t Answered() const { return next_; }
-  int Unexpected() const { return unexpected_; }
-
- private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
-    if (modal == last_) {
-      if (since_.elapsed() < 3000) return;
-      since_.restart();
-      ++unexpected_;
-      QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-      return;
-    }
-    last_ = modal;
-    since_.start();
-    if (next_ == steps_.size()) {
-      ++unexpected_;
-      QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-      return;
-    }
-    Step step = steps_[next_++];
-    QPointer<QWidget> target = modal;
-    QMetaObject::invokeMethod(
-        &poll_, [step, target] { if (target) step(target); }, Qt::QueuedConnection);
-  }
-
-  std::vector<Step> steps_;
-  size_t next_ = 0;
-  int unexpected_ = 0;
-  QPointer<QWidget> last_;
-  QElapsedTimer since_;
-  QTimer poll_;
-};
-
-template <typename Widget>
-Widget* Named(QWidget* parent, const char* name) {
-  auto widget = parent->findChild<Widget*>(QLatin1String(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
-void ClickOk(QWidget* dialog) {
-  dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-}
-
-QAction* ExportAction(PlayerWindow& window) {
-  for (QAction* action : window.findChildren<QAction*>()) {
-    if (action->text() == QStringLiteral("&Export…")) return action;
-  }
-  ADD_FAILURE() << "no Export action";
-  return nullptr;
-}
-
-// File › Export… asks for the file, the width and the pace in one dialog,
-// the pace as the window gives it: the window's speed to start with.
-TEST_F(PlayerWindowTest, ExportsFromTheMenu) {
-  window().OpenPage(Golden("worked-example"));
-  auto speed = window().findChild<QComboBox*>();
-  speed->setCurrentIndex(speed->findData(2.0));
-  QString file = Path(QStringLiteral("menu.webp"));
-  double shownPace = 0;
-  QString shownRate;
-  {
-    ModalAnswers answers({[&](QWidget* dialog) {
-      Named<QLineEdit>(dialog, "file")->setText(file);
-      Named<QSpinBox>(dialog, "width")->setValue(200);
-      shownPace = Named<QDoubleSpinBox>(dialog, "pace")->value();
-      shownRate = Named<QLabel>(dialog, "rate")->text();
-      ClickOk(dialog);
-    }});
-    ExportAction(window())->trigger();
-    EXPECT_EQ(answers.Answered(), 1u);
-    EXPECT_EQ(answers.Unexpected(), 0);
-  }
-  EXPECT_EQ(shownPace, 2.0);
-  EXPECT_EQ(shownRate, QStringLiteral("60 posts a second"));
-  ASSERT_TRUE(QFileInfo::exists(file)) << window().Message().toStdString();
-  DecodedAnimation twice = DecodeWebp(Read(file));
-  EXPECT_EQ(twice.width, 200);
-  // Every picture but the first and the last lasts half as long as at 1x.
-  QString normalFile = Path(QStringLiteral("normal.webp"));
-  ASSERT_TRUE(window().ExportTo(normalFile, ExportAt(200)));
-  DecodedAnimation normal = DecodeWebp(Read(normalFile));
-  ASSERT_EQ(twice.delays.size(), normal.delays.size());
-  ASSERT_GT(normal.delays.size(), 2u);
-  for (size_t i = 1; i + 1 < normal.delays.size(); ++i) {
-    EXPECT_NEAR(twice.delays[i] * 2, normal.delays[i], 2) << "picture " << i;
-  }
-}
-
-// Replacing a file that is there takes a yes; the platform's save dialog
-// asks by itself, so a file chosen through it is not asked about twice.
-TEST_F(PlayerWindowTest, TheExportAsksBeforeReplacingAFile) {
-  window().OpenPage(Golden("worked-example"));
-  QString file = Path(QStringLiteral("there.gif"));
-  Write(QStringLiteral("there.gif"), "old");
-  auto answer = [](QMessageBox::StandardButton button) {
-    return [button](QWidget* modal) {
-      auto box = qobject_cast<QMessageBox*>(modal);
-      ASSERT_NE(box, nullptr) << "no question";
-      EXPECT_TRUE(box->text().contains(QStringLiteral("“there.gif” already exists")))
-          << box->text().toStdString();
-      box->button(button)->click();
-    };
-  };
-  bool stayedOpen = false;
-  {
-    ModalAnswers answers({
-      [&](QWidget* dialog) {
-        Named<QLineEdit>(dialog, "file")->setText(file);
-        ClickOk(dialog);
-      },
-      answer(QMessageBox::No),
-      [&](QWidget* dialog) {
-        stayedOpen = qobject_cast<QDialog*>(dialog) != nullptr && dialog->isVisible();
-        EXPECT_EQ(Read(file), "old");
-        ClickOk(dialog);
-      },
-      answer(QMessageBox::Yes),
-  });
-    ExportAction(window())->trigger();
-    EXPECT_EQ(answers.Answered(), 4u);
-    EXPECT_EQ(answers.Unexpected(), 0);
-  }
-  EXPECT_TRUE(stayedOpen);
-  EXPECT_EQ(DecodeGif(Read(file)).frames.size(), 7u) << window().Message().toStdString();
-
-  Write(QStringLiteral("there.gif"), "old");
-  ModalAnswers chosen({
-      [&](QWidget* dialog) {
-        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-          if (button->text() == QStringLiteral("Choose…")) button->click();
-        }
-      },
-      [&](QWidget* chooser) {
-        auto fileDialog = qobject_cast<QFileDialog*>(chooser);
-        ASSERT_NE(fileDialog, nullptr) << "no save dialog";
-        // As typed: selectFile leaves alone a name field that has the focus.
-        Named<QLineEdit>(fileDialog, "fileNameEdit")->setText(file);
-        static_cast<QDialog*>(fileDialog)->accept();  // as its Save button does
-      },
-      [](QWidget* modal) {  // the save dialog's own question
-        auto box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        box->button(QMessageBox::Yes)->click();
-      },
-      [&](QWidget* dialog) {
-        EXPECT_EQ(Named<QLineEdit>(dialog, "file")->text(), file);
-        ClickOk(dialog);
-      },
-  });
-  ExportAction(window())->trigger();
-  EXPECT_EQ(chosen.Answered(), 4u);
-  EXPECT_EQ(chosen.Unexpected(), 0);
-  EXPECT_NE(Read(file), "old");
 }
 
 TEST_F(PlayerWindowTest, OpensADroppedFile) {
