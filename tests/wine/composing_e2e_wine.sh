@@ -2,8 +2,9 @@
 # quillreel.exe under Wine with mozc reaching it through XIM (ibus or fcitx5,
 # as IME_SESSION_IM says): predictions taken with Tab and a kana typed inside
 # a composition, each recorded with the reading that was typed, as the Linux
-# build records it. Writes the page with Loop 1 and Lines 1 and compares it
-# byte for byte. Run it inside ime_session.sh with IME_SESSION_XIM=1:
+# build records it, and ゔ, which CP932 has only as katakana: its reading is
+# ヴ, its result a character reference. Writes the page with Loop 1 and
+# Lines 1 and compares it byte for byte. Run it inside ime_session.sh with IME_SESSION_XIM=1:
 #
 #   IME_SESSION_XIM=1 ime_session.sh composing_e2e_wine.sh QUILLREEL_EXE
 #
@@ -52,6 +53,10 @@ type_composition "a r i g a Tab Tab Return" "ありが=ありがとうござい�
 type_composition "k y o u n o Tab Tab Return" "きょうの=今日の天気"
 # お put in before さ, three characters back from the composition's end.
 type_composition "o s a k a n i Left Left Left o space Return" "おおさかに=大阪に"
+# 19 characters (38 bytes), then ゔ as &#x3094; (8 bytes): 23.
+keys v u Return
+until_true title_is "1, 23, 23  1, 19, 19" || fail "the caption is \"$(title)\" after v u Return"
+conversions+=("ヴ=&#x3094;")
 plain_keyboard
 # From the memo: Preview, Loop, Lines, back to the memo, Preview; then Save.
 keys Tab Tab 1 Tab 1 Tab Tab space Tab Tab Tab space
