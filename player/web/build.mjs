@@ -47,9 +47,21 @@ const script = await bundle("main.ts", {
   CORE_TRANSLATIONS_JA: JSON.stringify(readFileSync(values.translations, "utf8")),
   PLAYER_VERSION: JSON.stringify(values.version),
 });
+// What the page bundles beside Quillreel's own code, each with its licence:
+// Mediabunny's (MPL 2.0) asks that its recipients learn where its source is.
+function bundled(name) {
+  const manifest = JSON.parse(readFileSync(path.join(here, "node_modules", name, "package.json"), "utf8"));
+  const source = manifest.repository?.url ?? manifest.repository ?? `the npm package ${name}`;
+  return `${manifest.name} ${manifest.version} (${manifest.license}; source: ${String(source).replace(/^git\+/, "")})`;
+}
+const notice =
+  `<!-- Quillreel Player ${values.version}, MIT licence. It bundles ${bundled("gifenc")}, ` +
+  `${bundled("mediabunny")}, and the runtime of Emscripten (MIT). -->`;
+
 // A "</script" inside the script would end it early.
 const inline = script.replaceAll("</script", "<\\/script");
 const page = readFileSync(path.join(here, "page.html"), "utf8")
+  .replace("<!-- notice -->", () => notice)
   .replace("<!-- script -->", () => `<script>${inline}</script>`);
 writeFileSync(values.out, page);
 console.log(`${values.out}: ${Buffer.byteLength(page)} bytes`);

@@ -18,15 +18,16 @@ const headerAfterNumber = readFileSync(workedExample)
 const indent = "\x81\x40\x81\x40\x81\x40"; // 　　　 in CP932
 const kanji = ["\x8A\xBF", "\x8E\x9A", "\x93\xFA", "\x96\x7B"]; // 漢 字 日 本
 
-// A page of one Preview at least `bytes` long: a line typed one kanji a post,
-// started again after 40, with one spacer line under every post. Returns its
-// bytes and its frame count (every post differs from the one before it).
-export function typedPage(bytes) {
+// A page of one Preview at least `bytes` long, or of `mostPosts` posts: a line
+// typed one kanji a post, started again after 40, with one spacer line under
+// every post. Returns its bytes and its frame count (every post differs from
+// the one before it).
+export function typedPage(bytes, mostPosts = Infinity) {
   const parts = ["<html>\r\n<head>\r\n</head>\r\n<body>\r\n"];
   let size = parts[0].length;
   let posts = 0;
   let line = "";
-  while (size < bytes) {
+  while (size < bytes && posts < mostPosts) {
     line = line.length >= 80 ? "" : line + kanji[posts % kanji.length];
     ++posts;
     const post = `${posts}${headerAfterNumber}\r\n${indent}${line}<br>\r\n<br>\r\n`;

@@ -48,6 +48,7 @@ async function open(file: Blob, name: string) {
     return;
   }
   const total = file.size * 2;
+  const started = performance.now();
   const reader = file.stream().getReader();
   let offset = 0;
   for (;;) {
@@ -59,7 +60,9 @@ async function open(file: Blob, name: string) {
     offset += room;
     reply({ kind: "progress", done: offset, total });
   }
+  const read = performance.now();
   opened.index((indexed) => reply({ kind: "progress", done: file.size + indexed, total }));
+  const indexed = performance.now();
   if (opened.error()) {
     reply({ kind: "failed", message: opened.error() });
     opened.delete();
@@ -71,6 +74,8 @@ async function open(file: Blob, name: string) {
     name,
     bytes: file.size,
     notices: opened.notices(),
+    readMilliseconds: read - started,
+    indexMilliseconds: indexed - read,
     tickStarts: opened.tickStarts(),
   };
   frameCount = summary.frames;

@@ -34,6 +34,9 @@ export interface PageSummary {
   notices: string[];
   // Frame i shows from tick tickStarts[i] to tickStarts[i + 1].
   tickStarts: Float64Array;
+  // Milliseconds spent reading the file and indexing it, for the benchmark.
+  readMilliseconds: number;
+  indexMilliseconds: number;
 }
 
 export type Request =
