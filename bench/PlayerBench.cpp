@@ -124,12 +124,12 @@ void MeasureExport(const std::string& page, const std::string& out, ExportResult
   index.ticks = index.frames.back().firstTick + index.frames.back().posts;
   PageLayout layout(opened.Bytes(), index);
   FrameRenderer renderer(index, ColoursOf(Theme::kLight));
-  QSize size = renderer.SizeForWidth(kExportWidth);
+  FrameGeometry size = renderer.ForWidth(kExportWidth);
   std::vector<double> times;
   for (int run = 0; run < 3; ++run) {
     times.push_back(bench::TimeOnce([&] {
       ExportAnimation(
-          out, layout, size.width(), size.height(),
+          out, layout, size.canvas.width(), size.canvas.height(),
           [&] { return renderer.Sequence(size); }, ExportOptions());
     }));
   }

@@ -21,3 +21,13 @@ std::unique_ptr<AnimationEncoder> EncoderForFileName(const std::string& fileName
   if (EndsWithIgnoringCase(fileName, ".webm")) return MakeWebmEncoder(width, height);
   return nullptr;
 }
+
+int MostSideForFileName(const std::string& fileName) {
+  if (EndsWithIgnoringCase(fileName, ".gif")) return 65535;   // a 16-bit field
+  if (EndsWithIgnoringCase(fileName, ".webp")) return 16383;  // 14 bits
+  // Video: kept to what players commonly decode, well within the codecs'.
+  if (EndsWithIgnoringCase(fileName, ".mp4") || EndsWithIgnoringCase(fileName, ".webm")) {
+    return 8192;
+  }
+  return 0;
+}

@@ -24,6 +24,9 @@ class AnimationEncoder {
 std::unique_ptr<AnimationEncoder> EncoderForFileName(const std::string& fileName, int width,
                                                      int height);
 
+// The longest side of a canvas that the file name's format holds; 0 for others.
+int MostSideForFileName(const std::string& fileName);
+
 std::unique_ptr<AnimationEncoder> MakeGifEncoder(int width, int height);
 std::unique_ptr<AnimationEncoder> MakeWebpEncoder(int width, int height);
 // H.264 in yuv420p, at the size rounded up to even numbers, the index at the

@@ -15,6 +15,13 @@ namespace {
 // The system's reason in the system's words (strerror follows the locale).
 std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
 
+ExportError NoAnimatedImage(const std::string& fileName) {
+  return ExportError(
+      Words("Export",
+            "\u201C%1\u201D names no animated image: end it in .gif, .webp, .mp4 or .webm.")
+          .Arg(fileName));
+}
+
 }  // namespace
 
 std::string EncodeAnimation(const PageLayout& layout, const MakeRenderFrame& makeRender,
@@ -46,16 +53,29 @@ std::string EncodeAnimation(const PageLayout& layout, const MakeRenderFrame& mak
   return encoder.Finish();
 }
 
+int CanvasSideFor(const std::string& fileName, const ExportOptions& options) {
+  int most = MostSideForFileName(fileName);
+  if (most == 0) throw NoAnimatedImage(fileName);
+  bool fixed = options.canvasWidth > 0 && options.canvasHeight > 0;
+  int width = fixed ? options.canvasWidth : options.width;
+  int height = fixed ? options.canvasHeight : 0;
+  if (width > most || height > most) {
+    throw ExportError(Words("Export", "This format holds pictures of at most %1 pixels a side.")
+                          .Arg(std::to_string(most)));
+  }
+  if (int64_t{width} * height > kMostCanvasPixels) {
+    throw ExportError(Words("Export", "A picture of %1 × %2 pixels takes too much memory.")
+                          .Arg(std::to_string(width))
+                          .Arg(std::to_string(height)));
+  }
+  return most;
+}
+
 void ExportAnimation(const std::string& fileName, const PageLayout& layout, int width, int height,
                      const MakeRenderFrame& makeRender, const ExportOptions& options,
                      const ExportProgress& progress) {
   std::unique_ptr<AnimationEncoder> encoder = EncoderForFileName(fileName, width, height);
-  if (!encoder) {
-    throw ExportError(
-        Words("Export",
-              "\u201C%1\u201D names no animated image: end it in .gif, .webp, .mp4 or .webm.")
-            .Arg(fileName));
-  }
+  if (!encoder) throw NoAnimatedImage(fileName);
   std::string bytes;
   try {
     bytes = EncodeAnimation(layout, makeRender, *encoder, width, height, options, progress);

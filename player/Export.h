@@ -31,6 +31,11 @@ std::string EncodeAnimation(const PageLayout& layout, const MakeRenderFrame& mak
                             AnimationEncoder& encoder, int width, int height,
                             const ExportOptions& options, const ExportProgress& progress = {});
 
+// The longest side of a canvas that the file's format holds. Raises
+// ExportError for a name of no known format, and for options that fix a
+// canvas larger than the format or the memory allows.
+int CanvasSideFor(const std::string& fileName, const ExportOptions& options);
+
 // Encodes and then writes the file through the saving code of the recorder's
 // page: a file of that name is replaced only by a complete image. Raises
 // ExportError for a name of no known format or a failed write, and

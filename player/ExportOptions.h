@@ -14,6 +14,10 @@ constexpr int kDefaultWidth = 640;
 // Text smaller than this is hard to read in a chat on a phone.
 constexpr int kLeastDefaultFontPixels = 24;
 
+// A canvas larger than this takes too much memory a picture; its text is
+// drawn smaller.
+constexpr int64_t kMostCanvasPixels = int64_t{1} << 24;
+
 enum class Theme { kLight, kDark };
 
 struct ExportOptions {

@@ -72,7 +72,7 @@ class ColourIndex {
   bool lastFound_ = false;
 };
 
-// More colours than a GIF table holds (a colour emoji), brought down to 256
+// More colours than a GIF table holds (a colour emoji), brought down to 255
 // by libimagequant, dithered.
 std::vector<uint32_t> Quantize(const std::vector<uint32_t>& pixels, int width, int height,
                                std::vector<GifPixelType>& entries) {
@@ -83,6 +83,8 @@ std::vector<uint32_t> Quantize(const std::vector<uint32_t>& pixels, int width, i
   }
   std::unique_ptr<liq_attr, void (*)(liq_attr*)> attributes(liq_attr_create(), liq_attr_destroy);
   if (!attributes) throw std::bad_alloc();
+  // One entry stays free for the transparent one.
+  liq_set_max_colors(attributes.get(), static_cast<int>(kMostColours) - 1);
   std::unique_ptr<liq_image, void (*)(liq_image*)> image(
       liq_image_create_rgba(attributes.get(), rgba.data(), width, height, 0), liq_image_destroy);
   if (!image) throw std::bad_alloc();
@@ -129,17 +131,23 @@ class GifEncoder : public AnimationEncoder {
     } else {
       changed = ChangedRectangle(frame.pixels);
     }
+    Indexed indexed = IndexRectangle(frame, changed);
 
     GraphicsControlBlock control = {};
     control.DisposalMode = DISPOSE_DO_NOT;
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    control.TransparentColor = indexed.transparent;
     // Centiseconds, GIF's unit.
     long long delay = std::llround(endSeconds * 100) - std::llround(startSeconds * 100);
     control.DelayTime = static_cast<int>(std::min(delay, 0xFFFFLL));
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     Check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
-    PutRectangle(frame, changed);
+    Check(EGifPutImageDesc(gif_, changed.left, changed.top, changed.Width(), changed.Height(),
+                           false, indexed.table.get()));
+    for (int y = 0; y < changed.Height(); ++y) {
+      Check(EGifPutLine(gif_, &indexed.entries[static_cast<size_t>(y) * changed.Width()],
+                        changed.Width()));
+    }
     previous_ = frame.pixels;
   }
 
@@ -159,13 +167,16 @@ class GifEncoder : public AnimationEncoder {
   // The screen's table: the picture's usual colours, and the first picture's
   // others where they fit; looping for ever.
   void Begin(const Picture& frame) {
-    screenColours_ = Distinct(frame.palette, kMostColours);
+    // One entry stays free for the transparent one.
+    screenColours_ = Distinct(frame.palette, kMostColours - 1);
     std::vector<uint32_t> all = screenColours_;
     all.insert(all.end(), frame.pixels.begin(), frame.pixels.end());
-    std::vector<uint32_t> fitting = Distinct(all, kMostColours);
+    std::vector<uint32_t> fitting = Distinct(all, kMostColours - 1);
     if (!fitting.empty()) screenColours_ = std::move(fitting);
     screenIndex_ = std::make_unique<ColourIndex>(screenColours_);
-    auto map = MapOf(screenColours_);
+    std::vector<uint32_t> table = screenColours_;
+    table.push_back(0);
+    auto map = MapOf(table);
     Check(EGifPutScreenDesc(gif_, width_, height_, 8, 0, map.get()));
     static const GifByteType kNetscape[] = "NETSCAPE2.0";
     static const GifByteType kLoopForEver[] = {1, 0, 0};
@@ -191,34 +202,59 @@ class GifEncoder : public AnimationEncoder {
     return distinct;
   }
 
-  void PutRectangle(const Picture& frame, const Rectangle& area) {
+  // A rectangle's pixels as entries of a colour table: the screen's, or one
+  // of its own. A pixel that the frame before already showed is the table's
+  // entry after its colours, transparent, as runs of it compress well.
+  struct Indexed {
+    std::vector<GifPixelType> entries;
+    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> table{nullptr, GifFreeMapObject};
+    int transparent = NO_TRANSPARENT_COLOR;
+  };
+
+  Indexed IndexRectangle(const Picture& frame, const Rectangle& area) const {
     std::vector<uint32_t> pixels;
+    std::vector<bool> kept;  // shown by the frame before
     pixels.reserve(static_cast<size_t>(area.Width()) * area.Height());
     for (int y = area.top; y < area.bottom; ++y) {
-      const uint32_t* row = &frame.pixels[static_cast<size_t>(y) * width_];
-      pixels.insert(pixels.end(), row + area.left, row + area.right);
+      size_t row = static_cast<size_t>(y) * width_;
+      for (int x = area.left; x < area.right; ++x) {
+        pixels.push_back(frame.pixels[row + x]);
+        kept.push_back(!previous_.empty() && previous_[row + x] == frame.pixels[row + x]);
+      }
     }
-    std::vector<GifPixelType> entries(pixels.size());
+    Indexed indexed;
+    indexed.entries.resize(pixels.size());
     bool onScreenTable = true;
     for (size_t i = 0; i < pixels.size() && onScreenTable; ++i) {
-      onScreenTable = screenIndex_->Find(pixels[i], entries[i]);
+      onScreenTable = kept[i] || screenIndex_->Find(pixels[i], indexed.entries[i]);
     }
-    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> local(nullptr, GifFreeMapObject);
+    std::vector<uint32_t> colours = screenColours_;
     if (!onScreenTable) {
-      std::vector<uint32_t> colours = Distinct(pixels, kMostColours);
+      std::vector<uint32_t> shown;
+      for (size_t i = 0; i < pixels.size(); ++i) {
+        if (!kept[i]) shown.push_back(pixels[i]);
+      }
+      colours = Distinct(shown, kMostColours - 1);
       if (colours.empty()) {
-        colours = Quantize(pixels, area.Width(), area.Height(), entries);
+        colours = Quantize(pixels, area.Width(), area.Height(), indexed.entries);
       } else {
         ColourIndex index(colours);
-        for (size_t i = 0; i < pixels.size(); ++i) index.Find(pixels[i], entries[i]);
+        for (size_t i = 0; i < pixels.size(); ++i) {
+          if (!kept[i]) index.Find(pixels[i], indexed.entries[i]);
+        }
       }
-      local = MapOf(colours);
     }
-    Check(EGifPutImageDesc(gif_, area.left, area.top, area.Width(), area.Height(), false,
-                           local.get()));
-    for (int y = 0; y < area.Height(); ++y) {
-      Check(EGifPutLine(gif_, &entries[static_cast<size_t>(y) * area.Width()], area.Width()));
+    if (!previous_.empty()) {
+      indexed.transparent = static_cast<int>(colours.size());
+      for (size_t i = 0; i < pixels.size(); ++i) {
+        if (kept[i]) indexed.entries[i] = static_cast<GifPixelType>(indexed.transparent);
+      }
     }
+    if (!onScreenTable) {
+      colours.push_back(0);  // the transparent entry
+      indexed.table = MapOf(colours);
+    }
+    return indexed;
   }
 
   // One pixel when nothing changed.

@@ -9,7 +9,7 @@
 #include "player/Export.h"
 #include "player/Page.h"
 #include "player/PageMessages.h"
-#include "player/qt/FrameRenderer.h"
+#include "player/qt/PageExport.h"
 
 namespace {
 
@@ -93,14 +93,12 @@ int RunExportCommand(const QStringList& arguments) {
     ExportOptions options;
     options.postsPerSecond = request->postsPerSecond;
     options.width = request->width;
-    FrameRenderer renderer(page.Index(), ColoursOf(options.theme));
-    QSize size = renderer.SizeFor(options);
     // The notices follow the export, which has read every frame's bytes.
     try {
-      ExportAnimation(
-          QFile::encodeName(request->output).toStdString(), page.Layout(), size.width(),
-          size.height(), [&] { return renderer.Sequence(size); },
-          options);
+      if (ExportPage(QFile::encodeName(request->output).toStdString(), page, options)) {
+        Say(QCoreApplication::translate(
+            "ExportCommand", "the text is drawn smaller than asked, to fit the image's bounds"));
+      }
     } catch (const ExportError&) {
       SayNotices(page);
       throw;

@@ -6,15 +6,20 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace {
 
 // Metrics are taken at this size and scaled: glyphs scale with the size.
 constexpr int kReferencePixels = 64;
-// Steps from the background to the text's colour in a smoothed edge.
-constexpr int kRampLevels = 16;
+// Steps from the background to the text's colour in a smoothed edge: eight
+// read as smooth as 256 at any size, and keep a GIF as small as the 16 shades
+// of one colour that frames were drawn in before (a 1,000-frame export within
+// 1.2 times their size, with the caret and the underline).
+constexpr int kRampLevels = 8;
 struct Metrics {
   double cell;  // the advance of a half-width character
   double line;
@@ -79,24 +84,54 @@ class RampSnap {
 
 }  // namespace
 
+namespace {
+
+// The family that fontconfig gives for a pattern, and whether it is in colour.
+QString FamilyMatching(const char* name, bool* colour = nullptr) {
+  QString found;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+  if (pattern == nullptr) return found;
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcChar8* family = nullptr;
+  if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
+    found = QString::fromUtf8(reinterpret_cast<const char*>(family));
+  }
+  FcBool inColour = FcFalse;
+  if (colour != nullptr) {
+    *colour = match != nullptr && FcPatternGetBool(match, FC_COLOR, 0, &inColour) == FcResultMatch &&
+              inColour == FcTrue;
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+}  // namespace
+
 QString JapaneseGothicFamily() {
   static const QString family = [] {
-    QString found = QStringLiteral("monospace");
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("monospace:lang=ja"));
-    if (pattern == nullptr) return found;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* name = nullptr;
-    if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch) {
-      found = QString::fromUtf8(reinterpret_cast<const char*>(name));
-    }
-    if (match != nullptr) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return found;
+    QString found = FamilyMatching("monospace:lang=ja");
+    return found.isEmpty() ? QStringLiteral("monospace") : found;
   }();
   return family;
+}
+
+// The Japanese Gothic font, then a colour emoji font where one is installed:
+// fontconfig's own fallback would take the first font that has an emoji's
+// glyph, often in black and white (DejaVu Sans), where a browser draws it in
+// colour.
+QStringList FontFamilies() {
+  static const QStringList families = [] {
+    QStringList list{JapaneseGothicFamily()};
+    bool colour = false;
+    QString emoji = FamilyMatching("emoji", &colour);
+    if (colour && !emoji.isEmpty()) list << emoji;
+    return list;
+  }();
+  return families;
 }
 
 FrameColours ColoursOf(Theme theme) {
@@ -110,7 +145,10 @@ FrameRenderer::FrameRenderer(const PageIndex& index, const FrameColours& colours
     : columns_(static_cast<int>(std::max<size_t>(index.widestCells, 1))),
       rows_(static_cast<int>(std::clamp<size_t>(index.mostRows, 1, kMostRows))),
       colours_(colours),
-      family_(JapaneseGothicFamily()) {
+      families_(FontFamilies()) {
+  QFontMetricsF reference(FontOfPixels(kReferencePixels));
+  perPixel_ = {reference.horizontalAdvance(QLatin1Char('0')) / kReferencePixels,
+               reference.lineSpacing() / kReferencePixels, reference.ascent() / kReferencePixels};
   for (int level = 0; level < kRampLevels; ++level) {
     ramp_.push_back(Blend(colours.background, colours.text, level, kRampLevels - 1).rgb() &
                     0xFFFFFF);
@@ -118,37 +156,86 @@ FrameRenderer::FrameRenderer(const PageIndex& index, const FrameColours& colours
 }
 
 QFont FrameRenderer::FontOfPixels(int pixels) const {
-  QFont font(family_);
+  QFont font;
+  font.setFamilies(families_);
   font.setPixelSize(std::max(pixels, 1));
   font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
-QFont FrameRenderer::FontForWidth(int width) const {
-  Metrics reference = MetricsOf(FontOfPixels(kReferencePixels));
-  double scale = width / ((columns_ + 2) * reference.cell);
-  return FontOfPixels(static_cast<int>(std::floor(kReferencePixels * scale)));
+// The text's size and place: a margin of one character (the font's size) on
+// every side, the text centred on a canvas that a fixed size makes larger.
+FrameGeometry FrameRenderer::GeometryOf(int fontPixels, QSize fixed) const {
+  FrameGeometry geometry;
+  geometry.fontPixels = std::max(fontPixels, 1);
+  double text = geometry.fontPixels;
+  QSizeF block(columns_ * perPixel_.cell * text, rows_ * perPixel_.line * text);
+  geometry.canvas = QSize(fixed.width() > 0 ? fixed.width()
+                                            : static_cast<int>(std::ceil(block.width() + 2 * text)),
+                          fixed.height() > 0
+                              ? fixed.height()
+                              : static_cast<int>(std::ceil(block.height() + 2 * text)));
+  geometry.origin = QPointF((geometry.canvas.width() - block.width()) / 2,
+                            (geometry.canvas.height() - block.height()) / 2);
+  return geometry;
 }
 
-QSize FrameRenderer::SizeForWidth(int width) const {
-  Metrics metrics = MetricsOf(FontForWidth(width));
-  return QSize(width, static_cast<int>(std::ceil((rows_ + 1) * metrics.line)));
+// The largest font whose text with its margins fits into box (a side of 0
+// sets no bound).
+int FrameRenderer::FontToFit(QSize box) const {
+  double most = std::numeric_limits<double>::max();
+  if (box.width() > 0) most = std::min(most, box.width() / (columns_ * perPixel_.cell + 2));
+  if (box.height() > 0) most = std::min(most, box.height() / (rows_ * perPixel_.line + 2));
+  int pixels = std::max(1, static_cast<int>(std::floor(most)));
+  // Rounding up the canvas may leave it a pixel over.
+  auto over = [&](int p) {
+    QSize canvas = GeometryOf(p, {}).canvas;
+    return (box.width() > 0 && canvas.width() > box.width()) ||
+           (box.height() > 0 && canvas.height() > box.height());
+  };
+  while (pixels > 1 && over(pixels)) --pixels;
+  return pixels;
 }
 
-QSize FrameRenderer::SizeFor(const ExportOptions& options) const {
-  return SizeForWidth(options.width > 0 ? options.width : kDefaultWidth);
+FrameGeometry FrameRenderer::ForWidth(int width) const {
+  return GeometryOf(FontToFit(QSize(width, 0)), QSize(width, 0));
 }
 
-QSize FrameRenderer::SizeToFit(QSize box) const {
-  Metrics reference = MetricsOf(FontOfPixels(kReferencePixels));
-  double byWidth = box.width() / ((columns_ + 2) * reference.cell);
-  double byHeight = box.height() / ((rows_ + 1) * reference.line);
-  int width = static_cast<int>(std::min(byWidth, byHeight) * (columns_ + 2) * reference.cell);
-  QSize size = SizeForWidth(std::max(width, 1));
-  // Rounding the font may leave the height a pixel over.
-  while (size.height() > box.height() && size.width() > 1) size = SizeForWidth(size.width() - 1);
-  return size;
+FrameGeometry FrameRenderer::ToFit(QSize box) const { return GeometryOf(FontToFit(box), {}); }
+
+FrameGeometry FrameRenderer::ForExport(const ExportOptions& options, int mostSide) const {
+  QSize fixed(options.canvasWidth > 0 && options.canvasHeight > 0 ? options.canvasWidth
+                                                                   : options.width,
+              options.canvasWidth > 0 && options.canvasHeight > 0 ? options.canvasHeight : 0);
+  int pixels = options.fontPixels;
+  if (fixed.width() > 0) {
+    int fitting = FontToFit(fixed);
+    pixels = pixels > 0 ? std::min(pixels, fitting) : fitting;
+  } else if (pixels <= 0) {
+    // Text that would be smaller at the default width makes the canvas wider.
+    int fitting = FontToFit(QSize(kDefaultWidth, 0));
+    pixels = std::max(fitting, kLeastDefaultFontPixels);
+    if (pixels == fitting) fixed.setWidth(kDefaultWidth);
+  }
+  FrameGeometry geometry = GeometryOf(pixels, fixed);
+  auto fits = [&](const FrameGeometry& g) {
+    return g.canvas.width() <= mostSide && g.canvas.height() <= mostSide &&
+           int64_t{g.canvas.width()} * g.canvas.height() <= kMostCanvasPixels;
+  };
+  if (fits(geometry)) return geometry;
+  // A format's side and the memory bound the canvas: the text is drawn smaller.
+  double area = double(geometry.canvas.width()) * geometry.canvas.height();
+  double scale = std::min({1.0, double(mostSide) / geometry.canvas.width(),
+                           double(mostSide) / geometry.canvas.height(),
+                           std::sqrt(double(kMostCanvasPixels) / area)});
+  for (pixels = std::max(1, static_cast<int>(pixels * scale)); pixels > 1; --pixels) {
+    geometry = GeometryOf(pixels, fixed);
+    if (fits(geometry)) break;
+  }
+  geometry = GeometryOf(pixels, fixed);
+  geometry.shrunk = true;
+  return geometry;
 }
 
 // A frame's picture and the image it is drawn on, kept from one frame to the
@@ -158,15 +245,17 @@ QSize FrameRenderer::SizeToFit(QSize box) const {
 // drawn into the band too: what lies inside is then as a whole drawing has it.
 class FrameCanvas {
  public:
-  FrameCanvas(const FrameRenderer& renderer, QSize size)
+  FrameCanvas(const FrameRenderer& renderer, const FrameGeometry& geometry)
       : renderer_(renderer),
-        image_(size, QImage::Format_RGB32),
-        font_(renderer.FontForWidth(size.width())),
+        geometry_(geometry),
+        image_(geometry.canvas, QImage::Format_RGB32),
+        font_(renderer.FontOfPixels(geometry.fontPixels)),
         measure_(font_),
         metrics_(MetricsOf(font_)),
         snap_(renderer.colours_.background, renderer.colours_.text, renderer.ramp_) {
-    picture_.width = size.width();
-    picture_.height = size.height();
+    if (image_.isNull()) throw std::bad_alloc();
+    picture_.width = geometry.canvas.width();
+    picture_.height = geometry.canvas.height();
     picture_.pixels.resize(static_cast<size_t>(picture_.width) * picture_.height);
     picture_.palette = renderer.ramp_;
     picture_.palette.push_back(renderer.colours_.accent.rgb() & 0xFFFFFF);
@@ -196,13 +285,13 @@ class FrameCanvas {
 
  private:
   double Top(size_t row) const {
-    return metrics_.line / 2 + static_cast<double>(row) * metrics_.line;
+    return geometry_.origin.y() + static_cast<double>(row) * metrics_.line;
   }
   double Spill() const { return metrics_.line / 4; }
   double BaselineOf(size_t row) const { return Top(row) + metrics_.ascent; }
   double XOf(const FrameLayout& frame, size_t row, size_t column) const {
-    if (row >= frame.rows.size()) return metrics_.cell;
-    return metrics_.cell + measure_.horizontalAdvance(TextOf(frame.rows[row], column));
+    if (row >= frame.rows.size()) return geometry_.origin.x();
+    return geometry_.origin.x() + measure_.horizontalAdvance(TextOf(frame.rows[row], column));
   }
 
   // The rows whose text differs, and those that either frame marks.
@@ -237,7 +326,7 @@ class FrameCanvas {
       for (size_t row = firstRow; row < std::min(endRow, frame.rows.size()); ++row) {
         double baseline = BaselineOf(row);
         if (baseline - metrics_.ascent > picture_.height) break;
-        painter.drawText(QPointF(metrics_.cell, baseline),
+        painter.drawText(QPointF(geometry_.origin.x(), baseline),
                          TextOf(frame.rows[row], frame.rows[row].size()));
       }
     }
@@ -273,6 +362,7 @@ class FrameCanvas {
   }
 
   const FrameRenderer& renderer_;
+  FrameGeometry geometry_;
   QImage image_;
   QFont font_;
   QFontMetricsF measure_;
@@ -283,12 +373,12 @@ class FrameCanvas {
   std::optional<FrameLayout> last_;
 };
 
-Picture FrameRenderer::Render(const FrameLayout& frame, QSize size) const {
-  return FrameCanvas(*this, size).Draw(frame);
+Picture FrameRenderer::Render(const FrameLayout& frame, const FrameGeometry& geometry) const {
+  return FrameCanvas(*this, geometry).Draw(frame);
 }
 
-RenderFrame FrameRenderer::Sequence(QSize size) const {
-  auto canvas = std::make_shared<FrameCanvas>(*this, size);
+RenderFrame FrameRenderer::Sequence(const FrameGeometry& geometry) const {
+  auto canvas = std::make_shared<FrameCanvas>(*this, geometry);
   return [canvas](const FrameLayout& frame) { return canvas->Draw(frame); };
 }
 

@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QSize>
-
-#include <memory>
+#include <QStringList>
 
 #include "player/ExportOptions.h"
 #include "player/FrameLayout.h"
@@ -27,36 +27,59 @@ FrameColours ColoursOf(Theme theme);
 // characters through the fonts' fallback, a colour emoji in colour), a margin
 // around them, every frame on the same canvas (the page's widest row by its
 // tallest frame), so the text stays in place while it plays.
+// Where a frame's text goes on its canvas.
+struct FrameGeometry {
+  QSize canvas;
+  int fontPixels = 1;
+  QPointF origin;  // the top left of the text's first row
+  // The text is smaller than asked, so that the canvas stays within the
+  // format's sides and the memory.
+  bool shrunk = false;
+};
+
 class FrameRenderer {
  public:
   FrameRenderer(const PageIndex& index, const FrameColours& colours);
 
-  // The picture's size at a width; its height follows from the page's rows.
-  QSize SizeForWidth(int width) const;
-  // An export's size.
-  QSize SizeFor(const ExportOptions& options) const;
-  // The largest picture that fits into box.
-  QSize SizeToFit(QSize box) const;
-  Picture Render(const FrameLayout& frame, QSize size) const;
+  // The canvas at a width; its height follows from the page's rows.
+  FrameGeometry ForWidth(int width) const;
+  // The largest text that fits into box, on a canvas no larger than its own.
+  FrameGeometry ToFit(QSize box) const;
+  // An export's canvas, at most mostSide pixels a side and kMostCanvasPixels
+  // in all: without a fixed size, text at least kLeastDefaultFontPixels high
+  // on a canvas kDefaultWidth wide or wider.
+  FrameGeometry ForExport(const ExportOptions& options, int mostSide) const;
+
+  Picture Render(const FrameLayout& frame, const FrameGeometry& geometry) const;
   // Draws frames one after the other on an image and a painter of its own,
   // each frame only in the rows where it differs from the one drawn before:
   // the same pictures as Render. One for each thread.
-  RenderFrame Sequence(QSize size) const;
+  RenderFrame Sequence(const FrameGeometry& geometry) const;
 
   static QImage ToImage(const Picture& picture);
 
  private:
   friend class FrameCanvas;
-  QFont FontForWidth(int width) const;
+  // A font's sizes for each pixel of its size: glyphs scale with it.
+  struct Proportions {
+    double cell = 0;  // the advance of a half-width character
+    double line = 0;
+    double ascent = 0;
+  };
+  FrameGeometry GeometryOf(int fontPixels, QSize fixed) const;
+  int FontToFit(QSize box) const;
   QFont FontOfPixels(int pixels) const;
 
   int columns_;
   int rows_;
   FrameColours colours_;
   std::vector<uint32_t> ramp_;  // from the background to the text
-  QString family_;
+  QStringList families_;
+  Proportions perPixel_;
 };
 
 // The family that fontconfig gives for Japanese fixed-pitch text (IPAGothic
 // where fonts-ipafont-gothic is installed).
 QString JapaneseGothicFamily();
+// The families that frames are drawn in, in the order they are tried.
+QStringList FontFamilies();

@@ -22,6 +22,7 @@
 #include "player/PageMessages.h"
 #include "player/qt/ExportDialog.h"
 #include "player/qt/FrameView.h"
+#include "player/qt/PageExport.h"
 #include "player/qt/Scrubber.h"
 
 namespace {
@@ -221,20 +222,21 @@ std::optional<size_t> PlayerWindow::CurrentFrame() const {
 
 QImage PlayerWindow::RenderCurrentAt(QSize size) const {
   if (!page_ || !renderer_) return {};
-  QSize fitted = renderer_->SizeToFit(size);
-  return FrameRenderer::ToImage(renderer_->Render(shown_, fitted));
+  return FrameRenderer::ToImage(renderer_->Render(shown_, renderer_->ToFit(size)));
 }
 
 QImage PlayerWindow::RenderCurrent(int width) const {
   if (!page_ || !renderer_) return {};
   return FrameRenderer::ToImage(
-      renderer_->Render(shown_, renderer_->SizeForWidth(width)));
+      renderer_->Render(shown_, renderer_->ForWidth(width)));
 }
 
 void PlayerWindow::ShowFrame(size_t frame) {
   if (!page_) return;
   frame_ = std::min(frame, page_->Index().frames.size() - 1);
   shown_ = page_->Layout().LayOut(frame_);
+  composing_ = shown_.composingPosts > 0 &&
+               shown_.composingPosts < page_->Index().frames[frame_].posts;
   if (Playing()) ScheduleNext();
   UpdatePosition();
   view_->update();
@@ -282,12 +284,28 @@ void PlayerWindow::Pause() {
 void PlayerWindow::TogglePlaying() { Playing() ? Pause() : Play(); }
 
 // The frame stays for one tick per post.
+// A reading committed as it was typed shows its composition for the first
+// posts of its frame only; the last frame stays kDefaultHoldSeconds at least
+// before Loop starts again.
 void PlayerWindow::ScheduleNext() {
-  double seconds = page_->Index().frames[frame_].posts / (kDefaultPostsPerSecond * Speed());
+  const Frame& frame = page_->Index().frames[frame_];
+  bool split = shown_.composingPosts > 0 && shown_.composingPosts < frame.posts;
+  uint32_t posts = !split ? frame.posts
+                   : composing_ ? shown_.composingPosts
+                                : frame.posts - shown_.composingPosts;
+  double seconds = posts / (kDefaultPostsPerSecond * Speed());
+  bool last = frame_ + 1 == page_->Index().frames.size();
+  if (last && !composing_ && loop_->isChecked()) seconds = std::max(seconds, kDefaultHoldSeconds);
   timer_.start(static_cast<int>(std::llround(seconds * 1000)));
 }
 
 void PlayerWindow::Advance() {
+  if (composing_) {
+    composing_ = false;
+    shown_.composition.clear();
+    view_->update();
+    return ScheduleNext();
+  }
   size_t last = page_->Index().frames.size() - 1;
   if (frame_ == last && !loop_->isChecked()) return Pause();
   ShowFrame(frame_ == last ? 0 : frame_ + 1);
@@ -361,22 +379,17 @@ void PlayerWindow::ChooseAndExport() {
 
 bool PlayerWindow::ExportTo(const QString& fileName, const ExportOptions& options) {
   if (!page_) return false;
-  const PageIndex& index = page_->Index();
-  FrameRenderer renderer(index, ColoursOf(options.theme));
-  QSize size = renderer.SizeFor(options);
   QProgressDialog progress(tr("Exporting %1…").arg(QFileInfo(fileName).fileName()), tr("Cancel"), 0,
-                           static_cast<int>(index.frames.size()), this);
+                           static_cast<int>(page_->Index().frames.size()), this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
-  auto render = [&] { return renderer.Sequence(size); };
   auto report = [&](size_t done) {
     progress.setValue(static_cast<int>(done));
     QCoreApplication::processEvents();
     return !progress.wasCanceled();
   };
   try {
-    ExportAnimation(FileNameBytes(fileName), page_->Layout(), size.width(), size.height(), render,
-                    options, report);
+    ExportPage(FileNameBytes(fileName), *page_, options, report);
   } catch (const ExportCancelled&) {
     ShowMessage(tr("The export was cancelled; nothing was written."));
     return false;

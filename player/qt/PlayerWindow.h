@@ -83,6 +83,7 @@ class PlayerWindow : public QMainWindow {
   QString notices_;  // the page's notices that the message shows
   size_t frame_ = 0;
   FrameLayout shown_;  // frame_'s, laid out once
+  bool composing_ = false;  // shown_ is a frame's first posts, with its reading
   QTimer timer_;
 
   FrameView* view_;

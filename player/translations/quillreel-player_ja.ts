@@ -23,6 +23,14 @@
         <source>Writing “%1” failed: %2. A file of that name is left as it was.</source>
         <translation>「%1」の書き込みに失敗しました: %2。同じ名前のファイルは元のままです。</translation>
     </message>
+    <message>
+        <source>This format holds pictures of at most %1 pixels a side.</source>
+        <translation>この形式の画像は一辺 %1 ピクセルまでです。</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 pixels takes too much memory.</source>
+        <translation>%1 × %2 ピクセルの画像はメモリが足りません。</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -45,6 +53,10 @@
     <message>
         <source>usage: quillreel-player --export OUT.gif|OUT.webp|OUT.mp4|OUT.webm PAGE.html [--rate POSTS_PER_SECOND] [--width PIXELS]</source>
         <translation>使い方: quillreel-player --export 画像.gif|画像.webp|動画.mp4|動画.webm ページ.html [--rate 1秒あたりの書き込み数] [--width ピクセル数]</translation>
+    </message>
+    <message>
+        <source>the text is drawn smaller than asked, to fit the image&apos;s bounds</source>
+        <translation>画像の上限に収めるため、文字を指定より小さく描きます</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,9 @@ DecodedAnimation DecodeGif(const std::string& bytes) {
     const GifImageDesc& d = image.ImageDesc;
     for (int y = 0; y < d.Height; ++y) {
       for (int x = 0; x < d.Width; ++x) {
-        const GifColorType& c = map->Colors[image.RasterBits[y * d.Width + x]];
+        int entry = image.RasterBits[y * d.Width + x];
+        if (entry == control.TransparentColor) continue;  // the frame before shows through
+        const GifColorType& c = map->Colors[entry];
         screen.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
       }
     }

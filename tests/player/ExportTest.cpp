@@ -68,7 +68,7 @@ TEST_P(ExportTest, DecodesToThePicturesTheRendererDraws) {
 
   const Page& page = *window().OpenedPage();
   FrameRenderer renderer(page.Index(), ColoursOf(Theme::kLight));
-  QSize size = renderer.SizeForWidth(kWidth);
+  FrameGeometry size = renderer.ForWidth(kWidth);
   QImage first = FrameRenderer::ToImage(renderer.Render(page.Layout().LayOut(0), size));
   QImage last = FrameRenderer::ToImage(
       renderer.Render(page.Layout().LayOut(page.Index().frames.size() - 1), size));
@@ -182,7 +182,7 @@ TEST_P(DrawingOrderTest, DrawingOnlyTheChangedRowsGivesTheWholeFramesPictures) {
   size_t frames = page.Index().frames.size();
   FrameRenderer renderer(page.Index(), ColoursOf(Theme::kDark));
   for (int width : {kWidth, kWidth + 1}) {
-    QSize size = renderer.SizeForWidth(width);
+    FrameGeometry size = renderer.ForWidth(width);
     RenderFrame inOrder = renderer.Sequence(size);
     RenderFrame jumping = renderer.Sequence(size);
     for (size_t step = 0; step < frames; ++step) {

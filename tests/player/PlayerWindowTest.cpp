@@ -77,6 +77,19 @@ TEST_F(PlayerWindowTest, LoopsWhenLoopIsOn) {
   EXPECT_TRUE(window().Playing());
 }
 
+// The finished text stays on screen before the loop starts again.
+TEST_F(PlayerWindowTest, PausesOnTheLastFrameBeforeItLoops) {
+  window().OpenPage(Golden("worked-example"));
+  window().findChild<QCheckBox*>()->setChecked(true);
+  window().ShowFrame(5);
+  window().Play();
+  QTRY_VERIFY_WITH_TIMEOUT(window().CurrentFrame() == 6u, 3000);
+  QElapsedTimer held;
+  held.start();
+  QTRY_VERIFY_WITH_TIMEOUT(window().CurrentFrame() == 0u, 5000);
+  EXPECT_GE(held.elapsed(), std::llround(kDefaultHoldSeconds * 1000) - 100);
+}
+
 TEST_F(PlayerWindowTest, TheScrubberSeeksAndFollows) {
   window().OpenPage(Golden("two-previews"));
   auto scrubber = window().findChild<QSlider*>();
