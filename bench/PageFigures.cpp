@@ -53,13 +53,13 @@ int main(int argc, char** argv) {
   }
   if (only == "open") return 0;
   FrameRenderer renderer(page.Index(), ColoursOf(Theme::kLight));
-  QSize size = renderer.SizeForWidth(kDefaultWidth);
+  FrameGeometry size = renderer.ForWidth(kDefaultWidth);
   std::string folder = std::filesystem::temp_directory_path().string();
   for (const char* format : {"gif", "webm"}) {
     std::string out = folder + "/quillreel-page-figures." + std::to_string(getpid()) + "." + format;
     double seconds = BestOf([&] {
       ExportAnimation(
-          out, page.Layout(), size.width(), size.height(),
+          out, page.Layout(), size.canvas.width(), size.canvas.height(),
           [&] { return renderer.Sequence(size); }, ExportOptions());
     });
     std::printf("export.%s %.4f s\n", format, seconds);
