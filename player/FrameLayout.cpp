@@ -204,6 +204,7 @@ FrameLayout PageLayout::LayOut(size_t frame) const {
     if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
     size_t budget = (kMostRows - layout.rows.size()) * kWrapCells * kMostBytesPerCell;
     lastLineRow = layout.rows.size();
+    layout.lineStarts.push_back(lastLineRow);
     whole = AppendRows(TypedLine(text.substr(0, budget)), layout.rows) && text.size() <= budget;
     if (!whole) break;
   }
@@ -220,4 +221,16 @@ FrameLayout PageLayout::LayOut(size_t frame) const {
     left -= taken;
   }
   return layout;
+}
+
+std::u32string TypedText(const FrameLayout& frame) {
+  std::u32string text;
+  for (size_t row = 0, line = 0; row < frame.rows.size(); ++row) {
+    if (line < frame.lineStarts.size() && frame.lineStarts[line] == row) {
+      if (line > 0) text += U'\n';
+      ++line;
+    }
+    text += frame.rows[row];
+  }
+  return text;
 }

@@ -39,6 +39,9 @@ struct TextPosition {
 // the text; blanks the user typed are.
 struct FrameLayout {
   std::vector<std::u32string> rows;
+  // The row that each line of the text starts on; the rows between belong
+  // to a line wrapped at kWrapCells.
+  std::vector<size_t> lineStarts;
   // The reading being typed, on as many rows as it spans; empty when no
   // composition is open or when it lies below the rows that show.
   std::vector<RowSpan> composition;
@@ -51,6 +54,10 @@ struct FrameLayout {
   // last frame with its result: the first Loop posts show it being typed.
   uint32_t composingPosts = 0;
 };
+
+// The frame's text as typed: its lines, each whole again where it wrapped,
+// one line feed between them.
+std::u32string TypedText(const FrameLayout& frame);
 
 // The frames of a page as they are drawn. The composition is found from the
 // frames themselves: a reading is typed one kana a frame at the end of the

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDragEnterEvent>
@@ -89,6 +90,11 @@ void PlayerWindow::BuildMenu() {
   QAction* quit = file->addAction(tr("&Quit"), this, [this] { close(); });
   quit->setShortcut(QKeySequence::Quit);
 
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  copy_ = edit->addAction(tr("&Copy Text"), this, [this] { CopyText(); });
+  copy_->setShortcut(QKeySequence::Copy);
+  copy_->setEnabled(false);
+
   QMenu* view = menuBar()->addMenu(tr("&View"));
   fullScreen_ = view->addAction(tr("&Full Screen"), this, [this] { ToggleFullScreen(); });
   fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
@@ -169,6 +175,7 @@ void PlayerWindow::CloseCurrent() {
   scrubber_->setRange(0, 0);
   scrubber_->SetChapters({});
   export_->setEnabled(false);
+  copy_->setEnabled(false);
   setWindowTitle(tr("Quillreel Player"));
 }
 
@@ -211,6 +218,7 @@ void PlayerWindow::OpenPage(const QString& fileName) {
   scrubber_->setRange(0, static_cast<int>(index.frames.size() - 1));
   scrubber_->SetChapters(index.chapters);
   export_->setEnabled(true);
+  copy_->setEnabled(true);
   setWindowTitle(tr("%1 — Quillreel Player").arg(QFileInfo(fileName).fileName()));
   ShowFrame(0);
 }
@@ -339,6 +347,12 @@ void PlayerWindow::ScaleSpeed(double factor) {
     while (index + 1 < speed_->count() && speed_->itemData(index).toDouble() < wanted) ++index;
   }
   speed_->setCurrentIndex(index);
+}
+
+// The frame's text as it was typed, for pasting anywhere.
+void PlayerWindow::CopyText() {
+  if (!page_) return;
+  QGuiApplication::clipboard()->setText(QString::fromStdU32String(TypedText(shown_)));
 }
 
 void PlayerWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }

@@ -22,7 +22,8 @@ class Scrubber;
 // the controls that every media player has. Space plays and pauses,
 // Left/Right step a frame, Home/End go to the first and last frame,
 // PageUp/PageDown to the previous and next chapter, [ and ] halve and double
-// the speed, L toggles Loop, F11 toggles full screen.
+// the speed, L toggles Loop, F11 toggles full screen, Ctrl+C copies the
+// frame's text.
 class PlayerWindow : public QMainWindow {
   // Its texts under its own name, not QMainWindow's (it has no Q_OBJECT).
   Q_DECLARE_TR_FUNCTIONS(PlayerWindow)
@@ -47,6 +48,7 @@ class PlayerWindow : public QMainWindow {
   void NextChapter();
   void ScaleSpeed(double factor);
   void ToggleFullScreen();
+  void CopyText();
 
   bool Playing() const { return timer_.isActive(); }
   std::optional<size_t> CurrentFrame() const;
@@ -96,4 +98,5 @@ class PlayerWindow : public QMainWindow {
   QProgressBar* progress_;
   QAction* export_;
   QAction* fullScreen_;
+  QAction* copy_;
 };

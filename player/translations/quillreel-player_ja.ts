@@ -305,6 +305,14 @@
         <source>Loop (L)</source>
         <translation>ループ再生（L）</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Text</source>
+        <translation>文章をコピー(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>VideoEncoder</name>

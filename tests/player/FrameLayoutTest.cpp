@@ -161,6 +161,37 @@ INSTANTIATE_TEST_SUITE_P(Pages, FrameLayoutTest, testing::ValuesIn(kPages), [](c
   return name;
 });
 
+// The text that Copy takes: the lines as typed, a wrapped line whole again.
+TEST(FrameLayout, GivesTheTextAsTyped) {
+  auto page = [](const char* name) {
+    for (const LayoutPage& p : kPages) {
+      if (std::string(p.name) == name) return p.page;
+    }
+    ADD_FAILURE() << "no page " << name;
+    return std::string();
+  };
+  struct Case {
+    std::string page;
+    size_t frame;
+    std::string text;
+  };
+  const Case kCases[] = {
+      {page("worked-example"), 5, "漢\n手"},
+      {page("worked-example"), 3, "漢\n"},  // a new line begun, still empty
+      {page("keyboard-only"), 0, ""},
+      {page("blanks-as-typed"), 0, " a  b\n　漢"},
+      {page("reading-across-the-wrap"), 2, Repeat("Ａ", 39) + "かん"},
+      // Wrapped after 40 wide letters, then a line of its own.
+      {Document({Post(1, {Repeat(kFullWidthA, 41), "\n" + kKa}, 0)}), 0,
+       Repeat("Ａ", 41) + "\nか"},
+  };
+  for (const Case& c : kCases) {
+    PageIndex index = IndexPage(c.page);
+    FrameLayout frame = PageLayout(c.page, index).LayOut(c.frame);
+    EXPECT_EQ(TypedText(frame), U32(c.text)) << c.text;
+  }
+}
+
 // Only the rows that show are laid out: a frame taller than they are, or a
 // line longer than they hold, keeps its first rows and shows no caret.
 TEST(FrameLayout, LaysOutOnlyTheRowsThatShow) {

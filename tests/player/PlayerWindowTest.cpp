@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -224,6 +225,27 @@ TEST_F(PlayerWindowTest, F11TogglesFullScreenAndEscapeLeavesIt) {
     QTest::keyClick(&window(), press.key);
     EXPECT_EQ(window().isFullScreen(), press.fullScreen) << QTest::toString(press.key);
     EXPECT_EQ(fullScreen->isChecked(), press.fullScreen) << QTest::toString(press.key);
+  }
+}
+
+TEST_F(PlayerWindowTest, CtrlCCopiesTheFramesTextAsTyped) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  // With no page there is nothing to copy: the clipboard keeps its text.
+  clipboard->setText(QStringLiteral("before"));
+  QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
+  window().OpenPage(Golden("worked-example"));
+  struct Copy {
+    size_t frame;
+    const char* text;
+  };
+  // The reading being typed, a new line begun, and two lines: no indent, no
+  // line feed before a line.
+  const Copy kCopies[] = {{1, "かん"}, {3, "漢\n"}, {5, "漢\n手"}};
+  for (const Copy& copy : kCopies) {
+    window().ShowFrame(copy.frame);
+    QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QString::fromUtf8(copy.text)) << "frame " << copy.frame;
   }
 }
 
