@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     std::string out = folder + "/quillreel-page-figures." + std::to_string(getpid()) + "." + format;
     double seconds = BestOf([&] {
       ExportAnimation(
-          out, page.Layout(), size.canvas.width(), size.canvas.height(),
+          out, page.File(), page.Layout(), size.canvas.width(), size.canvas.height(),
           [&] { return renderer.Sequence(size); }, ExportOptions());
     });
     std::printf("export.%s %.4f s\n", format, seconds);

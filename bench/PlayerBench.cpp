@@ -129,7 +129,7 @@ void MeasureExport(const std::string& page, const std::string& out, ExportResult
   for (int run = 0; run < 3; ++run) {
     times.push_back(bench::TimeOnce([&] {
       ExportAnimation(
-          out, layout, size.canvas.width(), size.canvas.height(),
+          out, opened.File(), layout, size.canvas.width(), size.canvas.height(),
           [&] { return renderer.Sequence(size); }, ExportOptions());
     }));
   }

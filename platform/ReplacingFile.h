@@ -30,6 +30,11 @@ class ReplacingFile {
   void Write(std::string_view bytes);
   void Seek(uint64_t offset);
   uint64_t Position() const;
+  // The bytes up to the furthest written.
+  uint64_t Size() const;
+  // Reads back what was written, for a container that moves a part of it:
+  // the bytes read, fewer at the end.
+  size_t ReadAt(uint64_t offset, char* bytes, size_t size) const;
   // Gives the bytes the file's name.
   void Finish();
 

@@ -5,12 +5,29 @@
 #include <new>
 #include <optional>
 
-#include "platform/FileStream.h"
+#include "platform/ReplacingFile.h"
 #include "platform/SysUtils.h"
 #include "player/ExportSteps.h"
 #include "player/Words.h"
 
 namespace {
+
+class FileSink : public ByteSink {
+ public:
+  explicit FileSink(ReplacingFile& file) : file_(file) {}
+  void Write(const void* bytes, size_t size) override {
+    file_.Write({static_cast<const char*>(bytes), size});
+  }
+  void Seek(uint64_t offset) override { file_.Seek(offset); }
+  uint64_t Position() const override { return file_.Position(); }
+  uint64_t Size() const override { return file_.Size(); }
+  size_t ReadAt(uint64_t offset, void* bytes, size_t size) const override {
+    return file_.ReadAt(offset, static_cast<char*>(bytes), size);
+  }
+
+ private:
+  ReplacingFile& file_;
+};
 
 // The system's reason in the system's words (strerror follows the locale).
 std::string Reason(int error) { return std::strerror(error != 0 ? error : EIO); }
@@ -24,9 +41,9 @@ ExportError NoAnimatedImage(const std::string& fileName) {
 
 }  // namespace
 
-std::string EncodeAnimation(const PageLayout& layout, const MakeRenderFrame& makeRender,
-                            AnimationEncoder& encoder, int width, int height,
-                            const ExportOptions& options, const ExportProgress& progress) {
+void EncodeAnimation(const PageLayout& layout, const MakeRenderFrame& makeRender,
+                     AnimationEncoder& encoder, int width, int height, const ExportOptions& options,
+                     const ExportProgress& progress) {
   const PageIndex& index = layout.Index();
   if (index.frames.empty())
     throw ExportError(Words("Export", "The page holds no frames to export."));
@@ -50,7 +67,7 @@ std::string EncodeAnimation(const PageLayout& layout, const MakeRenderFrame& mak
   }
   encoder.Add(*shown, seconds(shownSince),
               EndOfLastPicture(index, shownSince, postsPerSecond, options.holdSeconds));
-  return encoder.Finish();
+  encoder.Finish();
 }
 
 int CanvasSideFor(const std::string& fileName, const ExportOptions& options) {
@@ -71,15 +88,23 @@ int CanvasSideFor(const std::string& fileName, const ExportOptions& options) {
   return most;
 }
 
-void ExportAnimation(const std::string& fileName, const PageLayout& layout, int width, int height,
-                     const MakeRenderFrame& makeRender, const ExportOptions& options,
-                     const ExportProgress& progress) {
-  std::unique_ptr<AnimationEncoder> encoder = EncoderForFileName(fileName, width, height);
-  if (!encoder) throw NoAnimatedImage(fileName);
-  std::string bytes;
+void ExportAnimation(const std::string& fileName, const PageFile& page, const PageLayout& layout,
+                     int width, int height, const MakeRenderFrame& makeRender,
+                     const ExportOptions& options, const ExportProgress& progress) {
+  if (MostSideForFileName(fileName) == 0) throw NoAnimatedImage(fileName);
+  if (page.IsNamed(fileName)) {
+    throw ExportError(
+        Words("Export", "\u201C%1\u201D is the page being exported; give the image another name.")
+            .Arg(fileName));
+  }
   try {
-    bytes = EncodeAnimation(layout, makeRender, *encoder, width, height, options, progress);
-    WriteFileReplacing(fileName, bytes);
+    ReplacingFile file(fileName);
+    FileSink sink(file);
+    std::unique_ptr<AnimationEncoder> encoder = EncoderForFileName(fileName, width, height, sink);
+    EncodeAnimation(layout, makeRender, *encoder, width, height, options, progress);
+    // The encoder lets go of what it holds of the file before the file is named.
+    encoder.reset();
+    file.Finish();
   } catch (const std::bad_alloc&) {
     throw ExportError(
         Words("Export", "The image is too large to export here: the memory ran out."));

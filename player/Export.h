@@ -8,6 +8,7 @@
 #include "player/ExportOptions.h"
 #include "player/FrameLayout.h"
 #include "player/FramePictures.h"
+#include "player/PageFile.h"
 
 // A failed export, in words for the user (UTF-8).
 class ExportError : public std::runtime_error {
@@ -26,20 +27,22 @@ using ExportProgress = std::function<bool(size_t framesDone)>;
 // (漢 and 漢 over a line holding only its indent) are one picture, and a frame
 // that shows its composition for part of its posts is two. The frames are
 // drawn on the options' threads, pictures of width × height, and handed to
-// the encoder in order. Returns the encoder's bytes.
-std::string EncodeAnimation(const PageLayout& layout, const MakeRenderFrame& makeRender,
-                            AnimationEncoder& encoder, int width, int height,
-                            const ExportOptions& options, const ExportProgress& progress = {});
+// the encoder in order, which writes them into its sink as they come.
+void EncodeAnimation(const PageLayout& layout, const MakeRenderFrame& makeRender,
+                     AnimationEncoder& encoder, int width, int height, const ExportOptions& options,
+                     const ExportProgress& progress = {});
 
 // The longest side of a canvas that the file's format holds. Raises
 // ExportError for a name of no known format, and for options that fix a
 // canvas larger than the format or the memory allows.
 int CanvasSideFor(const std::string& fileName, const ExportOptions& options);
 
-// Encodes and then writes the file through the saving code of the recorder's
-// page: a file of that name is replaced only by a complete image. Raises
-// ExportError for a name of no known format or a failed write, and
+// Writes the file through the saving code of the recorder's page as it is
+// encoded, so that no more than a few frames of the image are held in
+// memory: a file of that name is replaced only by a complete image. Raises
+// ExportError for a name of no known format, for the page's own file, for a
+// failed write with the system's reason and for memory that runs out; and
 // ExportCancelled.
-void ExportAnimation(const std::string& fileName, const PageLayout& layout, int width, int height,
-                     const MakeRenderFrame& makeRender, const ExportOptions& options,
-                     const ExportProgress& progress = {});
+void ExportAnimation(const std::string& fileName, const PageFile& page, const PageLayout& layout,
+                     int width, int height, const MakeRenderFrame& makeRender,
+                     const ExportOptions& options, const ExportProgress& progress = {});

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -21,8 +22,25 @@ constexpr size_t kMostColours = 256;
                            (text != nullptr ? text : Words("GifEncoder", "unknown error").Text()));
 }
 
+// The longest that one picture shows: 16 bits of centiseconds.
+constexpr int64_t kLongestCentiseconds = 0xFFFF;
+
+// giflib has no way to pass an exception through; the sink's failure waits
+// here and is raised once giflib has returned.
+struct Output {
+  ByteSink& sink;
+  std::exception_ptr failure;
+};
+
 int AppendBytes(GifFileType* gif, const GifByteType* bytes, int length) {
-  static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), length);
+  auto* output = static_cast<Output*>(gif->UserData);
+  if (output->failure) return 0;
+  try {
+    output->sink.Write(bytes, static_cast<size_t>(length));
+  } catch (...) {
+    output->failure = std::current_exception();
+    return 0;
+  }
   return length;
 }
 
@@ -114,9 +132,10 @@ std::vector<uint32_t> Quantize(const std::vector<uint32_t>& pixels, int width, i
 // with others brings a table of its own.
 class GifEncoder : public AnimationEncoder {
  public:
-  GifEncoder(int width, int height) : width_(width), height_(height) {
+  GifEncoder(int width, int height, ByteSink& sink)
+      : width_(width), height_(height), output_{sink, nullptr} {
     int error = 0;
-    gif_ = EGifOpen(&bytes_, AppendBytes, &error);
+    gif_ = EGifOpen(&output_, AppendBytes, &error);
     if (gif_ == nullptr) Fail(error);
     EGifSetGifVersion(gif_, true);
   }
@@ -131,37 +150,49 @@ class GifEncoder : public AnimationEncoder {
     } else {
       changed = ChangedRectangle(frame.pixels);
     }
-    Indexed indexed = IndexRectangle(frame, changed);
-
-    GraphicsControlBlock control = {};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.TransparentColor = indexed.transparent;
     // Centiseconds, GIF's unit.
     long long delay = std::llround(endSeconds * 100) - std::llround(startSeconds * 100);
-    control.DelayTime = static_cast<int>(std::min(delay, 0xFFFFLL));
-    GifByteType extension[4];
-    EGifGCBToExtension(&control, extension);
-    Check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
-    Check(EGifPutImageDesc(gif_, changed.left, changed.top, changed.Width(), changed.Height(),
-                           false, indexed.table.get()));
-    for (int y = 0; y < changed.Height(); ++y) {
-      Check(EGifPutLine(gif_, &indexed.entries[static_cast<size_t>(y) * changed.Width()],
-                        changed.Width()));
-    }
+    std::vector<int64_t> pieces = DelayPieces(std::max(delay, 0LL), kLongestCentiseconds);
+    PutImage(changed, IndexRectangle(frame, changed), pieces.front());
     previous_ = frame.pixels;
+    // The rest of a long frame: a pixel that stays as it is.
+    for (size_t i = 1; i < pieces.size(); ++i) {
+      Rectangle pixel{0, 0, 1, 1};
+      PutImage(pixel, IndexRectangle(frame, pixel), pieces[i]);
+    }
   }
 
-  std::string Finish() override {
+  void Finish() override {
     int error = 0;
     GifFileType* gif = gif_;
     gif_ = nullptr;
-    if (EGifCloseFile(gif, &error) != GIF_OK) Fail(error);
-    return std::move(bytes_);
+    int result = EGifCloseFile(gif, &error);
+    if (output_.failure) std::rethrow_exception(output_.failure);
+    if (result != GIF_OK) Fail(error);
   }
 
  private:
   void Check(int result) {
+    if (output_.failure) std::rethrow_exception(output_.failure);
     if (result != GIF_OK) Fail(gif_->Error);
+  }
+
+  struct Indexed;
+  void PutImage(const Rectangle& area, const Indexed& indexed, int64_t centiseconds) {
+    GraphicsControlBlock control = {};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.TransparentColor = indexed.transparent;
+    control.DelayTime = static_cast<int>(centiseconds);
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    Check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
+    Check(EGifPutImageDesc(gif_, area.left, area.top, area.Width(), area.Height(), false,
+                           indexed.table.get()));
+    for (int y = 0; y < area.Height(); ++y) {
+      Check(EGifPutLine(
+          gif_, const_cast<GifPixelType*>(&indexed.entries[static_cast<size_t>(y) * area.Width()]),
+          area.Width()));
+    }
   }
 
   // The screen's table: the picture's usual colours, and the first picture's
@@ -276,8 +307,8 @@ class GifEncoder : public AnimationEncoder {
 
   int width_;
   int height_;
+  Output output_;
   GifFileType* gif_ = nullptr;
-  std::string bytes_;
   std::vector<uint32_t> previous_;
   std::vector<uint32_t> screenColours_;
   std::unique_ptr<ColourIndex> screenIndex_;
@@ -285,6 +316,6 @@ class GifEncoder : public AnimationEncoder {
 
 }  // namespace
 
-std::unique_ptr<AnimationEncoder> MakeGifEncoder(int width, int height) {
-  return std::make_unique<GifEncoder>(width, height);
+std::unique_ptr<AnimationEncoder> MakeGifEncoder(int width, int height, ByteSink& sink) {
+  return std::make_unique<GifEncoder>(width, height, sink);
 }

@@ -24,6 +24,7 @@ class Page {
   FrameText TextOf(size_t frame) const { return TextOfFrame(file_.Bytes(), index_.frames[frame]); }
   // Checks each frame's bytes as CP932 when it is first laid out.
   const PageLayout& Layout() const { return layout_; }
+  const PageFile& File() const { return file_; }
   // The first of the frames laid out so far that holds bytes CP932 lacks.
   std::optional<size_t> FirstUndecodable() const { return layout_.FirstUndecodable(); }
 

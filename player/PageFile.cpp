@@ -78,6 +78,8 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
         Words("PageFile", "\u201C%1\u201D is no file, so it holds no page.").Arg(fileName));
   }
   if (status.st_size == 0) throw PageError(EmptyPageMessage(fileName));
+  device_ = status.st_dev;
+  inode_ = status.st_ino;
   if (!OpensLikeAPage(file.get())) throw PageError(NoPostsMessage(fileName));
   // Memory that a cgroup limits is taken without complaint and then ends the
   // process once it is filled: the page must fit in what is offered.
@@ -97,6 +99,12 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
     if (progress) progress(size_);
   }
   if (size_ == 0) throw PageError(EmptyPageMessage(fileName));
+}
+
+bool PageFile::IsNamed(const std::string& fileName) const {
+  struct stat status;
+  return stat(fileName.c_str(), &status) == 0 && status.st_dev == device_ &&
+         status.st_ino == inode_;
 }
 
 PageFile::Block::~Block() {

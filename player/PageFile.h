@@ -26,6 +26,9 @@ class PageFile {
   explicit PageFile(const std::string& fileName, const ReadProgress& progress = {});
 
   std::string_view Bytes() const { return {static_cast<const char*>(block_.data), size_}; }
+  // Whether writing through the name (its links followed) would write the
+  // file that was read, by its device and inode.
+  bool IsNamed(const std::string& fileName) const;
 
  private:
   // Given back when the file is, or when reading it fails.
@@ -39,4 +42,6 @@ class PageFile {
   };
   Block block_;
   size_t size_ = 0;
+  uint64_t device_ = 0;
+  uint64_t inode_ = 0;
 };

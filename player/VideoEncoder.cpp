@@ -1,7 +1,7 @@
 // MP4 (H.264) and WebM (VP9) through FFmpeg's libraries. The muxer writes
-// into memory, so that the export reaches the disk through the saving code as
-// the other formats do; the MP4 muxer reads its own output back to move its
-// index to the front, which the callbacks below serve from the same bytes.
+// into the encoder's sink, the file that the saving code is writing, as the
+// other formats do; the MP4 muxer reads its own output back to move its
+// index to the front, which the callbacks below serve from the same file.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -13,6 +13,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -71,36 +72,55 @@ void Check(int result, const char* step) {
                                .Arg(ErrorText(result)));
 }
 
-// A position in the bytes that the muxer writes; the MP4 muxer opens a
-// second one to read them back while it moves its index.
+// The sink, and its failure: an exception cannot pass through FFmpeg's
+// callbacks, so it waits here and is raised once the library has returned.
+struct Output {
+  ByteSink& sink;
+  std::exception_ptr failure;
+};
+
+// A position in the file that the muxer writes; the MP4 muxer opens a
+// second one to read it back while it moves its index.
 struct Cursor {
-  std::string* bytes;
+  Output* output;
   int64_t position = 0;
 };
 
 int WriteBytes(void* opaque, uint8_t* data, int size) {
   auto* cursor = static_cast<Cursor*>(opaque);
-  std::string& bytes = *cursor->bytes;
-  size_t end = static_cast<size_t>(cursor->position) + static_cast<size_t>(size);
-  if (end > bytes.size()) bytes.resize(end);
-  std::memcpy(bytes.data() + cursor->position, data, static_cast<size_t>(size));
-  cursor->position = static_cast<int64_t>(end);
+  Output& output = *cursor->output;
+  if (output.failure) return AVERROR(EIO);
+  try {
+    output.sink.Seek(static_cast<uint64_t>(cursor->position));
+    output.sink.Write(data, static_cast<size_t>(size));
+  } catch (...) {
+    output.failure = std::current_exception();
+    return AVERROR(EIO);
+  }
+  cursor->position += size;
   return size;
 }
 
 int ReadBytes(void* opaque, uint8_t* data, int size) {
   auto* cursor = static_cast<Cursor*>(opaque);
-  auto left = static_cast<int64_t>(cursor->bytes->size()) - cursor->position;
-  if (left <= 0) return AVERROR_EOF;
-  int taken = static_cast<int>(std::min<int64_t>(left, size));
-  std::memcpy(data, cursor->bytes->data() + cursor->position, static_cast<size_t>(taken));
-  cursor->position += taken;
-  return taken;
+  Output& output = *cursor->output;
+  if (output.failure) return AVERROR(EIO);
+  size_t taken = 0;
+  try {
+    taken = output.sink.ReadAt(static_cast<uint64_t>(cursor->position), data,
+                               static_cast<size_t>(size));
+  } catch (...) {
+    output.failure = std::current_exception();
+    return AVERROR(EIO);
+  }
+  if (taken == 0) return AVERROR_EOF;
+  cursor->position += static_cast<int64_t>(taken);
+  return static_cast<int>(taken);
 }
 
 int64_t SeekBytes(void* opaque, int64_t offset, int whence) {
   auto* cursor = static_cast<Cursor*>(opaque);
-  auto size = static_cast<int64_t>(cursor->bytes->size());
+  auto size = static_cast<int64_t>(cursor->output->sink.Size());
   switch (whence & ~AVSEEK_FORCE) {
     case AVSEEK_SIZE: return size;
     case SEEK_SET: cursor->position = offset; break;
@@ -111,11 +131,11 @@ int64_t SeekBytes(void* opaque, int64_t offset, int whence) {
   return cursor->position;
 }
 
-AVIOContext* OpenCursor(std::string* bytes, bool writing) {
+AVIOContext* OpenCursor(Output* output, bool writing) {
   constexpr int kBuffer = 1 << 16;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kBuffer));
   if (buffer == nullptr) throw std::bad_alloc();
-  AVIOContext* io = avio_alloc_context(buffer, kBuffer, writing ? 1 : 0, new Cursor{bytes},
+  AVIOContext* io = avio_alloc_context(buffer, kBuffer, writing ? 1 : 0, new Cursor{output},
                                        ReadBytes, writing ? WriteBytes : nullptr, SeekBytes);
   if (io == nullptr) {
     av_free(buffer);
@@ -135,7 +155,7 @@ void CloseCursor(AVIOContext* io) {
 // The muxer's own opening of its file, for reading it back.
 int OpenAgain(AVFormatContext* format, AVIOContext** io, const char*, int flags, AVDictionary**) {
   if (flags & AVIO_FLAG_WRITE) return AVERROR(EPERM);
-  *io = OpenCursor(static_cast<std::string*>(format->opaque), false);
+  *io = OpenCursor(static_cast<Output*>(format->opaque), false);
   return 0;
 }
 
@@ -172,8 +192,9 @@ struct Handles {
 
 class VideoEncoder : public AnimationEncoder {
  public:
-  VideoEncoder(const VideoFormat& format, int width, int height)
-      : width_(width),
+  VideoEncoder(const VideoFormat& format, int width, int height, ByteSink& sink)
+      : output_{sink, nullptr},
+        width_(width),
         height_(height),
         evenWidth_((width + 1) & ~1),
         evenHeight_((height + 1) & ~1) {
@@ -212,9 +233,9 @@ class VideoEncoder : public AnimationEncoder {
     Check(avcodec_parameters_from_context(stream_->codecpar, codec_), "parameters");
     stream_->time_base = codec_->time_base;
 
-    format_->pb = OpenCursor(&bytes_, true);
+    format_->pb = OpenCursor(&output_, true);
     format_->flags |= AVFMT_FLAG_CUSTOM_IO;
-    format_->opaque = &bytes_;
+    format_->opaque = &output_;
     format_->io_open = OpenAgain;
     format_->io_close2 = CloseAgain;
     muxerOptions_ = format.muxerOptions;
@@ -242,7 +263,7 @@ class VideoEncoder : public AnimationEncoder {
       AVDictionary* options = Dictionary(muxerOptions_);
       int written = avformat_write_header(format_, &options);
       av_dict_free(&options);
-      Check(written, "header");
+      Checked(written, "header");
       headerWritten_ = true;
     }
     Check(av_frame_make_writable(frame_), "frame");
@@ -258,15 +279,21 @@ class VideoEncoder : public AnimationEncoder {
     Drain();
   }
 
-  std::string Finish() override {
+  void Finish() override {
     Check(avcodec_send_frame(codec_, nullptr), "encode");
     Drain();
-    Check(av_write_trailer(format_), "trailer");
+    Checked(av_write_trailer(format_), "trailer");
     avio_flush(format_->pb);
-    return std::move(bytes_);
+    if (output_.failure) std::rethrow_exception(output_.failure);
   }
 
  private:
+  // The sink's own failure first, in its own words.
+  void Checked(int result, const char* step) {
+    if (output_.failure) std::rethrow_exception(output_.failure);
+    Check(result, step);
+  }
+
   // The picture's pixels at an even size: its last column and row repeated
   // where it has an odd number of them.
   const uint32_t* EvenSized(const Picture& picture) {
@@ -293,12 +320,12 @@ class VideoEncoder : public AnimationEncoder {
       }
       packet_->stream_index = stream_->index;
       av_packet_rescale_ts(packet_, codec_->time_base, stream_->time_base);
-      Check(av_interleaved_write_frame(format_, packet_), "write");
+      Checked(av_interleaved_write_frame(format_, packet_), "write");
     }
   }
 
+  Output output_;  // before the handles, which write into it as they close
   int width_, height_, evenWidth_, evenHeight_;
-  std::string bytes_;  // before the handles, which write into it as they close
   Handles handles_;
   AVFormatContext*& format_ = handles_.format;
   AVCodecContext*& codec_ = handles_.codec;
@@ -314,10 +341,10 @@ class VideoEncoder : public AnimationEncoder {
 
 }  // namespace
 
-std::unique_ptr<AnimationEncoder> MakeMp4Encoder(int width, int height) {
-  return std::make_unique<VideoEncoder>(kMp4, width, height);
+std::unique_ptr<AnimationEncoder> MakeMp4Encoder(int width, int height, ByteSink& sink) {
+  return std::make_unique<VideoEncoder>(kMp4, width, height, sink);
 }
 
-std::unique_ptr<AnimationEncoder> MakeWebmEncoder(int width, int height) {
-  return std::make_unique<VideoEncoder>(kWebm, width, height);
+std::unique_ptr<AnimationEncoder> MakeWebmEncoder(int width, int height, ByteSink& sink) {
+  return std::make_unique<VideoEncoder>(kWebm, width, height, sink);
 }

@@ -218,7 +218,8 @@ class NamedReplacement {
 // A file in the folder to fill: unnamed, or where the file system has no
 // unnamed files a named one. -1 and errno when the folder takes neither.
 int OpenReplacement(const std::string& folder, mode_t mode, NamedReplacement& named) {
-  int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  // Read and write: a container may read back what it wrote.
+  int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
   if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR)) return fd;
   return named.Create(folder);
 }
@@ -333,6 +334,7 @@ struct ReplacingFile::State {
   struct stat opened {};
   std::string inPlaceBytes;
   uint64_t position = 0;
+  uint64_t size = 0;
   bool finished = false;
 
   void OpenReplacementIn(const std::string& folder) {
@@ -389,6 +391,28 @@ void ReplacingFile::Write(std::string_view bytes) {
     throw StoppedShort();
   }
   s.position += bytes.size();
+  s.size = std::max(s.size, s.position);
+}
+
+uint64_t ReplacingFile::Size() const { return state_->size; }
+
+size_t ReplacingFile::ReadAt(uint64_t offset, char* bytes, size_t size) const {
+  const State& s = *state_;
+  if (offset >= s.size) return 0;
+  size = static_cast<size_t>(std::min<uint64_t>(size, s.size - offset));
+  if (!s.replacement) {
+    s.inPlaceBytes.copy(bytes, size, offset);
+    return size;
+  }
+  for (size_t done = 0; done < size;) {
+    ssize_t got =
+        pread(s.replacement->get(), bytes + done, size - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw StoppedShort();
+    if (got == 0) return done;
+    done += static_cast<size_t>(got);
+  }
+  return size;
 }
 
 void ReplacingFile::Seek(uint64_t offset) { state_->position = offset; }

@@ -8,7 +8,7 @@ bool ExportPage(const std::string& fileName, const Page& page, const ExportOptio
   FrameRenderer renderer(page.Index(), ColoursOf(options.theme));
   FrameGeometry geometry = renderer.ForExport(options, mostSide);
   ExportAnimation(
-      fileName, page.Layout(), geometry.canvas.width(), geometry.canvas.height(),
+      fileName, page.File(), page.Layout(), geometry.canvas.width(), geometry.canvas.height(),
       [&] { return renderer.Sequence(geometry); }, options, progress);
   return geometry.shrunk;
 }

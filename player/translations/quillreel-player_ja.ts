@@ -31,6 +31,10 @@
         <source>A picture of %1 × %2 pixels takes too much memory.</source>
         <translation>%1 × %2 ピクセルの画像はメモリが足りません。</translation>
     </message>
+    <message>
+        <source>“%1” is the page being exported; give the image another name.</source>
+        <translation>「%1」は書き出し中のページそのものです。画像には別の名前を付けてください。</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -332,8 +336,12 @@
         <translation>WebP：ライブラリのバージョンが合いません</translation>
     </message>
     <message>
-        <source>WebP: cannot start the animation</source>
-        <translation>WebP：アニメーションの作成を始められません</translation>
+        <source>WebP: the animation passes 4 GB</source>
+        <translation>WebP: アニメーションが 4 GB を超えます</translation>
+    </message>
+    <message>
+        <source>encoding error %1</source>
+        <translation>エンコードエラー %1</translation>
     </message>
 </context>
 </TS>

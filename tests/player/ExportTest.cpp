@@ -4,12 +4,16 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 
 #include "app/Form1.h"
 #include "player/Export.h"
@@ -233,8 +237,8 @@ TEST_F(ExportFailureTest, AFailedWriteLeavesNoFileAndSaysWhy) {
   QString file = Path(QStringLiteral("missing/out.gif"));
   EXPECT_FALSE(window().ExportTo(file, ExportAt(kWidth)));
   // In the player's language, with the system's reason.
-  EXPECT_TRUE(window().Message().contains(
-      QStringLiteral("cannot be created: No such file or directory")))
+  EXPECT_TRUE(
+      window().Message().contains(QStringLiteral("cannot be created: No such file or directory")))
       << window().Message().toStdString();
   EXPECT_FALSE(QFileInfo::exists(file));
 }
@@ -279,7 +283,7 @@ TEST_P(FormatFailureTest, CancellingKeepsTheFileThatWasThere) {
       return picture;
     };
   };
-  EXPECT_THROW(ExportAnimation(Path(name).toStdString(), page.Layout(), 2, 2, render,
+  EXPECT_THROW(ExportAnimation(Path(name).toStdString(), page.File(), page.Layout(), 2, 2, render,
                                ExportOptions(), [](size_t done) { return done < 3; }),
                ExportCancelled);
   EXPECT_EQ(Read(Path(name)), "before");
@@ -288,6 +292,131 @@ TEST_P(FormatFailureTest, CancellingKeepsTheFileThatWasThere) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, FormatFailureTest, testing::Values("gif", "webp", "mp4", "webm"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The bytes of the file being written that lies in folder: the unnamed file
+// (its link reads "folder/#inode (deleted)") or the hidden one; -1 for none.
+long long BytesBeingWritten(const std::string& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (error || target.rfind(folder + "/", 0) != 0) continue;
+    struct stat status;
+    if (stat(entry.path().c_str(), &status) == 0) return status.st_size;
+  }
+  return -1;
+}
+
+// The image goes into its file as it is encoded, not held whole until the
+// end: halfway through, the file being written holds the pictures before.
+TEST_P(FormatFailureTest, TheImageIsWrittenAsItIsEncoded) {
+  Page page(Golden("worked-example").toStdString());
+  size_t frames = page.Index().frames.size();
+  ASSERT_GE(frames, 4u);
+  std::string folder = QFileInfo(Path({})).canonicalFilePath().toStdString();
+  uint32_t colour = 0x102030;
+  auto render = [&](const FrameLayout&) {
+    Picture picture;
+    picture.width = picture.height = 64;
+    picture.pixels.assign(64 * 64, 0xFFFFFF);
+    // A picture unlike the one before, which every format must store.
+    for (size_t i = 0; i < picture.pixels.size(); i += 7) picture.pixels[i] = colour;
+    colour += 0x0B0905;
+    return picture;
+  };
+  long long halfway = -1;
+  auto progress = [&](size_t done) {
+    if (done == frames / 2) halfway = BytesBeingWritten(folder);
+    return true;
+  };
+  std::string file = folder + "/out." + GetParam();
+  ExportOptions options;
+  options.threads = 1;  // the pictures' colours count up in one renderer
+  ExportAnimation(
+      file, page.File(), page.Layout(), 64, 64, [&]() -> RenderFrame { return render; }, options,
+      progress);
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, QFileInfo(QString::fromStdString(file)).size());
+}
+
+// The window refuses to export onto the page it plays, under its own name or
+// through a link to it, and the page stays as it was.
+TEST_F(ExportFailureTest, TheWindowRefusesToExportOntoItsPage) {
+  std::string bytes = Read(Golden("worked-example"));
+  Write(QStringLiteral("page.gif"), bytes);
+  ASSERT_TRUE(QFile::link(Path(QStringLiteral("page.gif")), Path(QStringLiteral("link.gif"))));
+  window().OpenPage(Path(QStringLiteral("page.gif")));
+  for (const char* name : {"page.gif", "link.gif"}) {
+    EXPECT_FALSE(window().ExportTo(Path(QString::fromUtf8(name)), ExportAt(kWidth)));
+    EXPECT_TRUE(window().Message().contains(QStringLiteral("is the page being exported")))
+        << name << ": " << window().Message().toStdString();
+    EXPECT_EQ(Read(Path(QStringLiteral("page.gif"))), bytes) << name;
+  }
+}
+
+// A frame longer than a format's longest delay (GIF: 655.35 s, WebP: 24 bits
+// of milliseconds) is stored as pictures that add up to its time, each within
+// the format, and the picture stays as it was.
+TEST(LongFrameTest, SplitsIntoPicturesThatAddUpToItsTime) {
+  struct Row {
+    const char* name;
+    std::function<std::unique_ptr<AnimationEncoder>(ByteSink&)> make;
+    std::function<DecodedAnimation(const std::string&)> decode;
+    int unitsPerSecond;
+    long long longest;
+  };
+  const Row rows[] = {
+      {"GIF", [](ByteSink& sink) { return MakeGifEncoder(4, 2, sink); }, DecodeGif, 100, 0xFFFF},
+      {"WebP", [](ByteSink& sink) { return MakeWebpEncoder(4, 2, sink); }, DecodeWebp, 1000,
+       0xFFFFFF},
+  };
+  // 17,000 posts of one frame of kanji (no reading being typed, so one
+  // picture), 17,000 s at a post a second, then two short.
+  std::vector<std::string> posts;
+  for (int i = 1; i <= 17000; ++i) posts.push_back(Post(i, {"\x8A\xBF"}, 0));
+  posts.push_back(Post(17001, {"\x8A\xBF\x8E\x9A"}, 0));
+  posts.push_back(Post(17002, {"\x8E\x9A"}, 0));
+  std::string bytes = Document(posts);
+  PageIndex index = IndexPage(bytes);
+  ASSERT_EQ(index.frames.size(), 3u);
+  PageLayout layout(bytes, index);
+  for (const Row& row : rows) {
+    uint32_t colour = 0;
+    auto render = [&](const FrameLayout&) {
+      Picture picture;
+      picture.width = 4;
+      picture.height = 2;
+      picture.pixels.assign(8, colour);
+      colour += 0x203040;
+      return picture;
+    };
+    StringSink sink;
+    std::unique_ptr<AnimationEncoder> encoder = row.make(sink);
+    ExportOptions options;
+    options.postsPerSecond = 1;
+    options.holdSeconds = 0;
+    options.threads = 1;
+    EncodeAnimation(layout, [&]() -> RenderFrame { return render; }, *encoder, 4, 2, options);
+    DecodedAnimation decoded = row.decode(sink.Bytes());
+    long long total = 0;
+    for (int delay : decoded.delays) {
+      EXPECT_LE(delay, row.longest) << row.name;
+      total += delay;
+    }
+    EXPECT_EQ(total, 17002LL * row.unitsPerSecond) << row.name;
+    // The long frame's pieces, the longest ones and what is left, all show it.
+    size_t first =
+        static_cast<size_t>(std::find(decoded.delays.begin(), decoded.delays.end(), row.longest) -
+                            decoded.delays.begin());
+    size_t last = first;
+    while (last + 1 < decoded.delays.size() && decoded.delays[last] == row.longest) ++last;
+    ASSERT_LT(last + 1, decoded.frames.size()) << row.name;
+    EXPECT_GT(last, first) << row.name;
+    for (size_t i = first; i <= last; ++i) {
+      EXPECT_EQ(decoded.frames[i], decoded.frames[first]) << row.name << " piece " << i;
+    }
+    EXPECT_NE(decoded.frames[last + 1], decoded.frames[first]) << row.name;
+  }
+}
 
 TEST_F(ExportFailureTest, ANameOfNoFormatIsRefused) {
   window().OpenPage(Golden("worked-example"));

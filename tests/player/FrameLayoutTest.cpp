@@ -220,7 +220,7 @@ class TimingRecorder : public AnimationEncoder {
   void Add(const Picture& frame, double start, double end) override {
     shown.push_back({names.at(frame.pixels.at(0)), start, end});
   }
-  std::string Finish() override { return {}; }
+  void Finish() override {}
 
   std::vector<std::string> names;  // by the picture's one pixel
   std::vector<Shown> shown;

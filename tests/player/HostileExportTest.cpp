@@ -38,6 +38,8 @@ const HostileCase kHostileCases[] = {
      "failed: File too large. A file of that name is left as it was."},
     {"FileSizeLimitWithoutUnnamedFiles", "golden", "out.webp", 1024, RLIM_INFINITY, true, 1,
      "failed: File too large"},
+    {"OntoItsPage", "golden", "PAGE", RLIM_INFINITY, RLIM_INFINITY, false, 1,
+     "is the page being exported"},
     {"SparseFileIsRefusedUnread", "sparse", "out.gif", RLIM_INFINITY, rlim_t{1} << 30, false, 1,
      "holds no posts"},
 };
