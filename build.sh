@@ -91,6 +91,11 @@ build_web_player() {
   cmake --build build-web
 }
 
+# playwright-core, as tests/browser's lock file pins it.
+install_browser_test_packages() {
+  (cd tests/browser && npm ci --no-audit --no-fund --silent)
+}
+
 # A release build: stripped by CPack, with the hardening flags of Debian's own
 # packages; the package lands in build-package/.
 make_package() {
@@ -119,9 +124,7 @@ case $mode in
     build_web_player
     configure_and_build build -DQUILLREEL_TESTS=ON -DQUILLREEL_BENCH=ON \
       -DQUILLREEL_WEB_PLAYER="$web_player"
-    if [[ -f tests/browser/package.json ]]; then
-      (cd tests/browser && npm ci --no-audit --no-fund --silent)
-    fi
+    install_browser_test_packages
     # The desktop's dialogs and the system's messages speak Japanese in the
     # Linux tests run under that locale, and the Windows tests run under it too.
     ensure_japanese_locale
@@ -159,6 +162,8 @@ case $mode in
     ;;
   package-check)
     make_package
+    # Both checks open the player in the browser through playwright-core.
+    install_browser_test_packages
     tests/package/package_check.sh build-package/quillreel_*.deb
     tests/package/windows_zip_check.sh build-package-win32/quillreel-*-win32.zip
     ;;

@@ -142,7 +142,15 @@ test("the keys step, jump and change the speed and the loop as the desktop playe
 });
 
 // The desktop player's options with no hold; each export sets them all.
-const exportDefaults = { width: 640, fontPixels: 0, holdSeconds: 0, postsPerSecond: 30, theme: "light" };
+const exportDefaults = {
+  width: 640,
+  fontPixels: 0,
+  canvasWidth: 0,
+  canvasHeight: 0,
+  holdSeconds: 0,
+  postsPerSecond: 30,
+  theme: "light",
+};
 
 // Exports the open page with the dialog's options; the download's name and
 // bytes.
@@ -242,12 +250,18 @@ describe("exports", () => {
     }
   });
 
-  test("the font size sets the picture's size, whatever the width", async () => {
-    const small = await decodedImage((await exportOpenPage({ format: "gif", fontPixels: 20, width: 300 })).bytes);
-    const large = await decodedImage((await exportOpenPage({ format: "gif", fontPixels: 40, width: 300 })).bytes);
-    const [smallWidth] = small.sizes[0].split("x").map(Number);
-    const [largeWidth] = large.sizes[0].split("x").map(Number);
-    assert.ok(Math.abs(largeWidth - 2 * smallWidth) <= 2, `${small.sizes[0]} and ${large.sizes[0]}`);
+  test("the size follows the width, the font size or a fixed canvas, in that order of strength", async () => {
+    const sizeOf = async (options) => {
+      const { sizes } = await decodedImage((await exportOpenPage({ format: "gif", ...options })).bytes);
+      assert.equal(sizes.length, 1, `pictures of sizes ${sizes}`);
+      return sizes[0].split("x").map(Number);
+    };
+    const [narrow] = await sizeOf({ width: 300 });
+    assert.equal(narrow, 300);
+    const [small] = await sizeOf({ fontPixels: 20, width: 300 });
+    const [large] = await sizeOf({ fontPixels: 40, width: 300 });
+    assert.ok(Math.abs(large - 2 * small) <= 2, `${small} and ${large} pixels wide`);
+    assert.deepEqual(await sizeOf({ canvasWidth: 500, canvasHeight: 300, fontPixels: 40 }), [500, 300]);
   });
 
   for (const [format, type, codec] of [

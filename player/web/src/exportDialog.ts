@@ -25,6 +25,8 @@ export class ExportDialog {
   private format = element<HTMLSelectElement>("export-format");
   private width = element<HTMLInputElement>("export-width");
   private font = element<HTMLInputElement>("export-font");
+  private canvasWidth = element<HTMLInputElement>("export-canvas-width");
+  private canvasHeight = element<HTMLInputElement>("export-canvas-height");
   private hold = element<HTMLInputElement>("export-hold");
   private rate = element<HTMLInputElement>("export-rate");
   private theme = element<HTMLSelectElement>("export-theme");
@@ -45,6 +47,7 @@ export class ExportDialog {
     element("format-label").textContent = texts.format;
     element("width-label").textContent = texts.width;
     element("font-label").textContent = texts.fontSize;
+    element("canvas-label").textContent = texts.canvas;
     element("hold-label").textContent = texts.hold;
     element("rate-label").textContent = texts.pace;
     element("theme-label").textContent = texts.theme;
@@ -77,10 +80,23 @@ export class ExportDialog {
   }
 
   // The options as the dialog holds them, for a script to set.
-  set(options: Partial<{ format: Format; width: number; fontPixels: number; holdSeconds: number; postsPerSecond: number; theme: "light" | "dark" }>) {
+  set(
+    options: Partial<{
+      format: Format;
+      width: number;
+      fontPixels: number;
+      canvasWidth: number;
+      canvasHeight: number;
+      holdSeconds: number;
+      postsPerSecond: number;
+      theme: "light" | "dark";
+    }>,
+  ) {
     if (options.format) this.format.value = options.format;
     if (options.width !== undefined) this.width.value = String(options.width);
     if (options.fontPixels !== undefined) this.font.value = String(options.fontPixels);
+    if (options.canvasWidth !== undefined) this.canvasWidth.value = String(options.canvasWidth);
+    if (options.canvasHeight !== undefined) this.canvasHeight.value = String(options.canvasHeight);
     if (options.holdSeconds !== undefined) this.hold.value = String(options.holdSeconds);
     if (options.postsPerSecond !== undefined) this.rate.value = String(options.postsPerSecond);
     if (options.theme) this.theme.value = options.theme;
@@ -95,6 +111,8 @@ export class ExportDialog {
       format,
       width: Math.max(Number(this.width.value) || 640, 16),
       fontPixels: Math.max(Number(this.font.value) || 0, 0),
+      canvasWidth: Math.max(Number(this.canvasWidth.value) || 0, 0),
+      canvasHeight: Math.max(Number(this.canvasHeight.value) || 0, 0),
       holdSeconds: Math.max(Number(this.hold.value) || 0, 0),
       postsPerSecond: Math.max(Number(this.rate.value) || 30, 1),
       theme: kThemes[this.theme.value as "light" | "dark"],

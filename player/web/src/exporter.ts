@@ -14,7 +14,7 @@ import {
   WebMOutputFormat,
 } from "mediabunny";
 import type { PlayerCore } from "./core";
-import type { PageSummary } from "./protocol";
+import type { FrameLayout, PageSummary } from "./protocol";
 import { type FrameRenderer, paletteOf, type Size, type Theme } from "./render";
 
 export type Format = "gif" | "webm" | "mp4";
@@ -23,6 +23,9 @@ export interface ExportSettings {
   format: Format;
   width: number;
   fontPixels: number;
+  // A fixed canvas when both are above 0: the text scaled to fit, centred.
+  canvasWidth: number;
+  canvasHeight: number;
   holdSeconds: number;
   postsPerSecond: number;
   theme: Theme;
@@ -68,6 +71,26 @@ function samePixels(a: Uint8ClampedArray<ArrayBuffer>, b: Uint8ClampedArray<Arra
   return true;
 }
 
+function fixedCanvas(settings: ExportSettings) {
+  return settings.canvasWidth > 0 && settings.canvasHeight > 0;
+}
+
+// On a fixed canvas the frame is drawn as large as it fits, in the middle.
+function drawOnCanvas(job: ExportJob, context: OffscreenCanvasRenderingContext2D, layout: FrameLayout, size: Size) {
+  const { renderer, settings } = job;
+  if (!fixedCanvas(settings)) {
+    renderer.draw(context, layout, size, settings.theme, settings.fontPixels);
+    return;
+  }
+  const fitted = renderer.sizeToFit(size);
+  context.fillStyle = settings.theme.background;
+  context.fillRect(0, 0, size.width, size.height);
+  context.save();
+  context.translate(Math.floor((size.width - fitted.width) / 2), Math.floor((size.height - fitted.height) / 2));
+  renderer.draw(context, layout, fitted, settings.theme);
+  context.restore();
+}
+
 // Calls add with each picture's pixels once it knows how long it lasts:
 // the core gives the pictures of each frame and when they show, and runs of
 // them that look the same are one.
@@ -84,7 +107,7 @@ async function eachPicture(
   let shownSince = 0;
   for (let frame = 0; frame < summary.frames; ++frame) {
     for (const step of await core.pictures(frame)) {
-      renderer.draw(context, step.layout, size, settings.theme, settings.fontPixels);
+      drawOnCanvas(job, context, step.layout, size);
       const picture = pixelsOf(context, size);
       if (shown && samePixels(picture, shown)) continue;
       if (shown) {
@@ -155,8 +178,11 @@ async function exportVideo(job: ExportJob, size: Size, format: "webm" | "mp4") {
 // above 0; H.264 takes only even sizes.
 export function exportSize(job: Pick<ExportJob, "renderer" | "settings">): Size {
   const { renderer, settings } = job;
-  const size =
-    settings.fontPixels > 0 ? renderer.sizeForFont(settings.fontPixels) : renderer.sizeForWidth(settings.width);
+  const size = fixedCanvas(settings)
+    ? { width: settings.canvasWidth, height: settings.canvasHeight }
+    : settings.fontPixels > 0
+      ? renderer.sizeForFont(settings.fontPixels)
+      : renderer.sizeForWidth(settings.width);
   if (settings.format === "mp4") return { width: size.width + (size.width % 2), height: size.height + (size.height % 2) };
   return size;
 }
