@@ -141,6 +141,19 @@ test("the keys step, jump and change the speed and the loop as the desktop playe
   assert.equal(await page.isChecked("#loop"), !loop);
 });
 
+test("the scrubber marks where each Preview begins, as many as it can show", async () => {
+  const twoPreviews = path.join(goldenFolder, "two-previews.expected.html");
+  const manyPreviews = fixture("many.html", Buffer.concat(Array(3000).fill(readFileSync(workedExample))));
+  for (const [file, least, most] of [
+    [twoPreviews, 1, 1],
+    [manyPreviews, 900, 1001],
+  ]) {
+    const opened = await openInPlayer(page, file);
+    const marks = await page.locator("#chapters span").count();
+    assert.ok(marks >= least && marks <= most, `${marks} marks for ${opened.summary.chapters.length} Previews`);
+  }
+});
+
 // The desktop player's options with no hold; each export sets them all.
 const exportDefaults = {
   width: 640,

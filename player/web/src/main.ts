@@ -102,13 +102,18 @@ function showFrame(frame: number) {
   void draw(frame);
 }
 
+// One mark where each Preview begins; of marks closer than a thousandth of
+// the scrubber's length, one stands for all, so that a page of many
+// thousands of Previews gives no more marks than the scrubber can show.
 function markChapters(summary: PageSummary) {
   chapterMarks.replaceChildren();
-  if (summary.chapters.length < 2) return;
+  const placed = new Set<number>();
   for (const [i, first] of summary.chapters.entries()) {
-    if (i === 0) continue;
+    const place = Math.round((1000 * first) / Math.max(summary.frames - 1, 1));
+    if (i === 0 || placed.has(place)) continue;
+    placed.add(place);
     const mark = document.createElement("span");
-    mark.style.left = `${(100 * first) / Math.max(summary.frames - 1, 1)}%`;
+    mark.style.left = `${place / 10}%`;
     mark.title = fill(texts.chapter, i + 1);
     chapterMarks.append(mark);
   }
@@ -222,6 +227,10 @@ function setUp() {
   for (const speed of kSpeeds) speedChoice.add(new Option(`${speed}×`, String(speed), false, speed === 1));
   showMessage(texts.drop);
 
+  // The keys belong to the player, not to the button clicked last: a click
+  // leaves the focus where it was, as the desktop player's controls do.
+  for (const button of document.querySelectorAll("button")) button.onmousedown = (event) => event.preventDefault();
+  scrubber.onpointerup = () => scrubber.blur();
   openButton.onclick = () => fileInput.click();
   fileInput.onchange = () => {
     const file = fileInput.files?.[0];
