@@ -156,7 +156,7 @@ test("the scrubber marks where each Preview begins, as many as it can show", asy
 
 // The desktop player's options with no hold; each export sets them all.
 const exportDefaults = {
-  width: 640,
+  width: 0,
   fontPixels: 0,
   canvasWidth: 0,
   canvasHeight: 0,
@@ -244,8 +244,13 @@ describe("exports", () => {
     const desktops = await decodedImage([...readFileSync(desktopFile)]);
     assert.equal(browsers.forever, true);
     assert.deepEqual(browsers.durations, desktops.durations);
+    // One size, the desktop's width; the height within the few pixels a line
+    // by which Chromium's and Qt's line spacing of one font differ.
     assert.equal(browsers.sizes.length, 1);
-    assert.match(browsers.sizes[0], /^480x/);
+    const [width, height] = browsers.sizes[0].split("x").map(Number);
+    const [desktopWidth, desktopHeight] = desktops.sizes[0].split("x").map(Number);
+    assert.equal(width, desktopWidth);
+    assert.ok(Math.abs(height - desktopHeight) <= desktopHeight * 0.05, `${browsers.sizes} beside ${desktops.sizes}`);
   });
 
   test("a GIF lasts the page's posts at its pace, its hold added to the last picture", async () => {
@@ -271,8 +276,8 @@ describe("exports", () => {
     };
     const [narrow] = await sizeOf({ width: 300 });
     assert.equal(narrow, 300);
-    const [small] = await sizeOf({ fontPixels: 20, width: 300 });
-    const [large] = await sizeOf({ fontPixels: 40, width: 300 });
+    const [small] = await sizeOf({ fontPixels: 20 });
+    const [large] = await sizeOf({ fontPixels: 40 });
     assert.ok(Math.abs(large - 2 * small) <= 2, `${small} and ${large} pixels wide`);
     assert.deepEqual(await sizeOf({ canvasWidth: 500, canvasHeight: 300, fontPixels: 40 }), [500, 300]);
   });

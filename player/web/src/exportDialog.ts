@@ -2,13 +2,11 @@
 // Cancel; the file is handed to the browser as a download.
 
 import type { PlayerCore } from "./core";
-import { CodecMissing, ExportCancelled, exportPage, exportSize, type Format } from "./exporter";
+import { CodecMissing, ExportCancelled, exportGeometry, exportPage, type Format } from "./exporter";
 import type { PageSummary } from "./protocol";
 import { type FrameRenderer, kThemes } from "./render";
 import { fill, texts } from "./words";
 
-// The browser's own limit on a canvas's side, where Chromium and Firefox meet.
-const kLargestSide = 16384;
 const kNames: Record<Format, string> = { gif: "GIF", webm: "WebM (VP9)", mp4: "MP4 (H.264)" };
 
 function element<T extends HTMLElement>(id: string) {
@@ -109,7 +107,7 @@ export class ExportDialog {
     const format = this.format.value as Format;
     const settings = {
       format,
-      width: Math.max(Number(this.width.value) || 640, 16),
+      width: Math.max(Number(this.width.value) || 0, 0),
       fontPixels: Math.max(Number(this.font.value) || 0, 0),
       canvasWidth: Math.max(Number(this.canvasWidth.value) || 0, 0),
       canvasHeight: Math.max(Number(this.canvasHeight.value) || 0, 0),
@@ -117,11 +115,7 @@ export class ExportDialog {
       postsPerSecond: Math.max(Number(this.rate.value) || 30, 1),
       theme: kThemes[this.theme.value as "light" | "dark"],
     };
-    const size = exportSize({ renderer: page.renderer, settings });
-    if (size.width > kLargestSide || size.height > kLargestSide) {
-      this.message.textContent = fill(texts.tooLargeCanvas, size.width, size.height);
-      return undefined;
-    }
+    const { shrunk } = exportGeometry({ renderer: page.renderer, settings });
     this.running = true;
     this.cancelling = false;
     this.start.disabled = this.close.disabled = true;
@@ -142,7 +136,7 @@ export class ExportDialog {
       const name = page.summary.name.replace(/\.html?$/i, "") + "." + format;
       this.last = { name, blob };
       download(name, blob);
-      this.message.textContent = fill(texts.exported, name, blob.size);
+      this.message.textContent = fill(texts.exported, name, blob.size) + (shrunk ? ` ${texts.shrunk}` : "");
       return this.last;
     } catch (error) {
       if (error instanceof ExportCancelled) this.message.textContent = texts.cancelled;

@@ -14,8 +14,8 @@ import {
   WebMOutputFormat,
 } from "mediabunny";
 import type { PlayerCore } from "./core";
-import type { FrameLayout, PageSummary } from "./protocol";
-import { type FrameRenderer, paletteOf, type Size, type Theme } from "./render";
+import type { PageSummary } from "./protocol";
+import { type FrameRenderer, type Geometry, paletteOf, type Size, type Theme } from "./render";
 
 export type Format = "gif" | "webm" | "mp4";
 
@@ -71,35 +71,16 @@ function samePixels(a: Uint8ClampedArray<ArrayBuffer>, b: Uint8ClampedArray<Arra
   return true;
 }
 
-function fixedCanvas(settings: ExportSettings) {
-  return settings.canvasWidth > 0 && settings.canvasHeight > 0;
-}
-
-// On a fixed canvas the frame is drawn as large as it fits, in the middle.
-function drawOnCanvas(job: ExportJob, context: OffscreenCanvasRenderingContext2D, layout: FrameLayout, size: Size) {
-  const { renderer, settings } = job;
-  if (!fixedCanvas(settings)) {
-    renderer.draw(context, layout, size, settings.theme, settings.fontPixels);
-    return;
-  }
-  const fitted = renderer.sizeToFit(size);
-  context.fillStyle = settings.theme.background;
-  context.fillRect(0, 0, size.width, size.height);
-  context.save();
-  context.translate(Math.floor((size.width - fitted.width) / 2), Math.floor((size.height - fitted.height) / 2));
-  renderer.draw(context, layout, fitted, settings.theme);
-  context.restore();
-}
-
 // Calls add with each picture's pixels once it knows how long it lasts:
 // the core gives the pictures of each frame and when they show, and runs of
 // them that look the same are one.
 async function eachPicture(
   job: ExportJob,
-  size: Size,
+  geometry: Geometry,
   add: (pixels: Uint8ClampedArray<ArrayBuffer>, canvas: OffscreenCanvas, picture: Picture) => Promise<void>,
 ) {
-  const { core, summary, renderer, settings } = job;
+  const { core, summary, settings } = job;
+  const size = geometry.canvas;
   const rate = settings.postsPerSecond;
   const canvas = new OffscreenCanvas(size.width, size.height);
   const context = canvas.getContext("2d", { willReadFrequently: true })!;
@@ -107,7 +88,7 @@ async function eachPicture(
   let shownSince = 0;
   for (let frame = 0; frame < summary.frames; ++frame) {
     for (const step of await core.pictures(frame)) {
-      drawOnCanvas(job, context, step.layout, size);
+      job.renderer.draw(context, step.layout, geometry, settings.theme);
       const picture = pixelsOf(context, size);
       if (shown && samePixels(picture, shown)) continue;
       if (shown) {
@@ -129,11 +110,12 @@ async function eachPicture(
 
 // Times are rounded to hundredths from the start, so that rounding never
 // adds up along the pictures.
-async function exportGif(job: ExportJob, size: Size) {
+async function exportGif(job: ExportJob, geometry: Geometry) {
+  const size = geometry.canvas;
   const gif = GIFEncoder();
   const palette = paletteOf(job.settings.theme);
   let first = true;
-  await eachPicture(job, size, async (pixels, _canvas, picture) => {
+  await eachPicture(job, geometry, async (pixels, _canvas, picture) => {
     const delay = Math.round(picture.endSeconds * 100) - Math.round(picture.startSeconds * 100);
     gif.writeFrame(applyPalette(pixels, palette), size.width, size.height, {
       palette: first ? palette : undefined,
@@ -146,7 +128,8 @@ async function exportGif(job: ExportJob, size: Size) {
   return new Blob([gif.bytes()], { type: "image/gif" });
 }
 
-async function exportVideo(job: ExportJob, size: Size, format: "webm" | "mp4") {
+async function exportVideo(job: ExportJob, geometry: Geometry, format: "webm" | "mp4") {
+  const size = geometry.canvas;
   const codec = kCodecs[format];
   if (!(await canEncodeVideo(codec, { width: size.width, height: size.height }))) {
     throw new CodecMissing(format);
@@ -157,7 +140,7 @@ async function exportVideo(job: ExportJob, size: Size, format: "webm" | "mp4") {
   });
   let source: CanvasSource | undefined;
   try {
-    await eachPicture(job, size, async (_pixels, canvas, picture) => {
+    await eachPicture(job, geometry, async (_pixels, canvas, picture) => {
       if (!source) {
         source = new CanvasSource(canvas, { codec, bitrate: QUALITY_HIGH });
         output.addVideoTrack(source);
@@ -174,21 +157,22 @@ async function exportVideo(job: ExportJob, size: Size, format: "webm" | "mp4") {
   return new Blob([output.target.buffer!], { type });
 }
 
-// The picture's size: a width, and a font size that sets its own where it is
-// above 0; H.264 takes only even sizes.
-export function exportSize(job: Pick<ExportJob, "renderer" | "settings">): Size {
+// The largest side that a format takes: a GIF's is a 16-bit field, a video's
+// what players commonly decode; a browser draws no canvas wider than 16384.
+const kMostSides: Record<Format, number> = { gif: 16384, webm: 8192, mp4: 8192 };
+
+// The picture's size and the text's place, as the desktop player's options
+// give them; H.264 takes only even sizes.
+export function exportGeometry(job: Pick<ExportJob, "renderer" | "settings">): Geometry {
   const { renderer, settings } = job;
-  const size = fixedCanvas(settings)
-    ? { width: settings.canvasWidth, height: settings.canvasHeight }
-    : settings.fontPixels > 0
-      ? renderer.sizeForFont(settings.fontPixels)
-      : renderer.sizeForWidth(settings.width);
-  if (settings.format === "mp4") return { width: size.width + (size.width % 2), height: size.height + (size.height % 2) };
-  return size;
+  const geometry = renderer.forExport(settings, kMostSides[settings.format]);
+  if (settings.format !== "mp4") return geometry;
+  const { width, height } = geometry.canvas;
+  return { ...geometry, canvas: { width: width + (width % 2), height: height + (height % 2) } };
 }
 
 export async function exportPage(job: ExportJob): Promise<Blob> {
-  const size = exportSize(job);
-  if (job.settings.format === "gif") return exportGif(job, size);
-  return exportVideo(job, size, job.settings.format);
+  const geometry = exportGeometry(job);
+  if (job.settings.format === "gif") return exportGif(job, geometry);
+  return exportVideo(job, geometry, job.settings.format);
 }

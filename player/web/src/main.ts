@@ -65,14 +65,13 @@ async function draw(frame: number) {
   const layout = await core.frame(frame);
   if (open !== page) return;
   const box = { width: stage.clientWidth - 16, height: stage.clientHeight - 16 };
-  const size = page.renderer.sizeToFit(box);
+  const geometry = page.renderer.toFit(box);
   const scale = devicePixelRatio;
-  canvas.width = Math.round(size.width * scale);
-  canvas.height = Math.round(size.height * scale);
-  canvas.style.width = `${size.width}px`;
-  canvas.style.height = `${size.height}px`;
-  const context = canvas.getContext("2d")!;
-  page.renderer.draw(context, layout, { width: canvas.width, height: canvas.height }, theme());
+  canvas.width = Math.round(geometry.canvas.width * scale);
+  canvas.height = Math.round(geometry.canvas.height * scale);
+  canvas.style.width = `${geometry.canvas.width}px`;
+  canvas.style.height = `${geometry.canvas.height}px`;
+  page.renderer.draw(canvas.getContext("2d")!, layout, geometry, theme(), scale);
   drawn.push(frame);
   updateNotices();
 }

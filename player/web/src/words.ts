@@ -18,8 +18,8 @@ const kJapanese = {
   frame: "コマ %1 / %2",
   chapter: "プレビュー %1",
   format: "形式",
-  width: "幅 (ピクセル)",
-  fontSize: "文字の大きさ (ピクセル、0 で幅に合わせる)",
+  width: "幅 (ピクセル、0 で文字の大きさに合わせる)",
+  fontSize: "文字の大きさ (ピクセル、0 で幅に合わせる。幅がないときは 24 以上)",
   canvas: "画面の大きさ (幅 × 高さ、0 で文字に合わせる)",
   hold: "最後のコマを残す (秒)",
   pace: "速さ (1 秒あたりの投稿数)",
@@ -34,7 +34,7 @@ const kJapanese = {
   cancelled: "書き出しを取り消しました。",
   noCodec: "このブラウザーは %1 を書き出せません。GIF か、書き出せる形式を選んでください。",
   exportFailed: "書き出せませんでした: %1",
-  tooLargeCanvas: "%1 × %2 ピクセルの絵はこのブラウザーでは描けません。幅を小さくしてください。",
+  shrunk: "絵がこの形式に収まるよう、文字を小さくしました。",
 };
 
 type Texts = typeof kJapanese;
@@ -53,8 +53,8 @@ const kEnglish: Texts = {
   frame: "Frame %1 of %2",
   chapter: "Preview %1",
   format: "Format",
-  width: "Width (pixels)",
-  fontSize: "Font size (pixels, 0 to fit the width)",
+  width: "Width (pixels, 0 to follow the font size)",
+  fontSize: "Font size (pixels, 0 to fit the width; at least 24 with no width)",
   canvas: "Canvas (width × height, 0 to fit the text)",
   hold: "Hold the last frame (seconds)",
   pace: "Pace (posts a second)",
@@ -69,7 +69,7 @@ const kEnglish: Texts = {
   cancelled: "The export was cancelled.",
   noCodec: "This browser cannot write %1. Choose GIF, or a format it can write.",
   exportFailed: "The export failed: %1",
-  tooLargeCanvas: "This browser cannot draw a picture of %1 × %2 pixels. Choose a smaller width.",
+  shrunk: "The text was drawn smaller, so that the picture fits the format.",
 };
 
 export const japanese = (navigator.languages?.[0] ?? navigator.language ?? "").startsWith("ja");
