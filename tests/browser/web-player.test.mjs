@@ -62,7 +62,8 @@ async function steppedFrames(frames) {
     seen.push(
       await page.evaluate(async () => {
         const { frame } = window.quillreelPlayer.state();
-        return { frame, layout: await window.quillreelPlayer.frame(frame) };
+        const player = window.quillreelPlayer;
+        return { frame, layout: await player.frame(frame), typedText: await player.typedText(frame) };
       }),
     );
   }
@@ -84,9 +85,10 @@ describe("the golden pages", () => {
       assert.equal(opened.summary.ticks, desktop.ticks);
       assert.deepEqual(opened.summary.chapters, desktop.chapters);
       const stepped = await steppedFrames(desktop.frames.length);
-      stepped.forEach(({ frame, layout }, i) => {
+      stepped.forEach(({ frame, layout, typedText }, i) => {
         assert.equal(frame, i);
         assert.deepEqual(layout, desktop.frames[i].layout, `frame ${i}`);
+        assert.equal(typedText, desktop.frames[i].typedText, `frame ${i}'s text`);
         assert.equal(opened.summary.tickStarts[i], desktop.frames[i].firstTick, `frame ${i}'s tick`);
       });
     });
@@ -139,6 +141,20 @@ test("the keys step, jump and change the speed and the loop as the desktop playe
   const loop = await page.isChecked("#loop");
   await page.keyboard.press("l");
   assert.equal(await page.isChecked("#loop"), !loop);
+  // Ctrl+C copies the frame's text as typed.
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  await page.keyboard.press("End");
+  await page.keyboard.press("Control+c");
+  const copied = await page.evaluate(async () => {
+    for (let tries = 0; tries < 100; ++tries) {
+      const text = await navigator.clipboard.readText();
+      if (text) return text;
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    return "";
+  });
+  assert.equal(copied, await page.evaluate(() => window.quillreelPlayer.typedText(window.quillreelPlayer.state().frame)));
+  assert.ok(copied.length > 0);
 });
 
 test("the scrubber marks where each Preview begins, as many as it can show", async () => {

@@ -3,7 +3,9 @@
 //
 //   quillreel-layout-json PAGE.HTML
 //   {"ticks": 9, "chapters": [0], "frames": [{"firstTick": 0, "posts": 1,
-//    "layout": {"rows": ["か"], "composition": [{"row": 0, "begin": 0, "end": 1}],
+//    "typedText": "か",
+//    "layout": {"rows": ["か"], "lineStarts": [0],
+//               "composition": [{"row": 0, "begin": 0, "end": 1}],
 //               "caretShown": true, "caret": {"row": 0, "column": 1},
 //               "composingPosts": 1}}, ...]}
 //
@@ -35,6 +37,7 @@ nlohmann::json LayoutOf(const FrameLayout& layout) {
     composition.push_back({{"row", span.row}, {"begin", span.begin}, {"end", span.end}});
   }
   return {{"rows", rows},
+          {"lineStarts", layout.lineStarts},
           {"composition", composition},
           {"caretShown", layout.caretShown},
           {"caret", {{"row", layout.caret.row}, {"column", layout.caret.column}}},
@@ -56,9 +59,11 @@ int main(int argc, char** argv) {
     out["ticks"] = index.ticks;
     out["chapters"] = index.chapters;
     for (size_t i = 0; i < index.frames.size(); ++i) {
+      FrameLayout layout = page.Layout().LayOut(i);
       out["frames"].push_back({{"firstTick", index.frames[i].firstTick},
                                {"posts", index.frames[i].posts},
-                               {"layout", LayoutOf(page.Layout().LayOut(i))}});
+                               {"typedText", Utf8Of(TypedText(layout))},
+                               {"layout", LayoutOf(layout)}});
     }
   } catch (const PageError&) {
     // No frames: the browser must find none either.

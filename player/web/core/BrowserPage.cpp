@@ -35,8 +35,9 @@ val Float64ArrayOf(const std::vector<double>& values) {
 // Embind hands a wide string to JavaScript as UTF-32, which wchar_t is here.
 std::wstring WideOf(const std::u32string& text) { return {text.begin(), text.end()}; }
 
-// {rows, composition: [{row, begin, end}], caretShown, caret: {row, column},
-// composingPosts}; columns count characters, as the rows' code points.
+// {rows, lineStarts, composition: [{row, begin, end}], caretShown,
+// caret: {row, column}, composingPosts}; columns count characters, as the
+// rows' code points.
 val ValueOf(const FrameLayout& layout) {
   val rows = val::array();
   for (const std::u32string& row : layout.rows) rows.call<void>("push", WideOf(row));
@@ -48,11 +49,13 @@ val ValueOf(const FrameLayout& layout) {
     value.set("end", static_cast<double>(span.end));
     composition.call<void>("push", value);
   }
+  std::vector<double> lineStarts(layout.lineStarts.begin(), layout.lineStarts.end());
   val caret = val::object();
   caret.set("row", static_cast<double>(layout.caret.row));
   caret.set("column", static_cast<double>(layout.caret.column));
   val value = val::object();
   value.set("rows", rows);
+  value.set("lineStarts", ArrayOf(lineStarts));
   value.set("composition", composition);
   value.set("caretShown", layout.caretShown);
   value.set("caret", caret);
@@ -133,6 +136,9 @@ class BrowserPage {
   // A frame as it is drawn; its bytes are checked as CP932 the first time.
   val LayOut(double frame) const { return ValueOf(layout_->LayOut(Checked(frame))); }
 
+  // The frame's text as typed, for the clipboard.
+  std::wstring TypedTextOf(double frame) const { return WideOf(TypedText(layout_->LayOut(Checked(frame)))); }
+
   // The pictures an export draws of a frame: [{layout, tick}].
   val PicturesOf(double frame) const {
     val pictures = val::array();
@@ -174,6 +180,7 @@ EMSCRIPTEN_BINDINGS(quillreel_player) {
       .function("tickStarts", &BrowserPage::TickStarts)
       .function("notices", &BrowserPage::Notices)
       .function("layOut", &BrowserPage::LayOut)
+      .function("typedText", &BrowserPage::TypedTextOf)
       .function("picturesOf", &BrowserPage::PicturesOf)
       .function("endOfLast", &BrowserPage::EndOfLast);
 }

@@ -59,6 +59,11 @@ export class PlayerCore {
     return this.ask<PictureStep[]>({ kind: "pictures", id: this.nextId++, frame });
   }
 
+  // A frame's text as typed, each wrapped line whole again.
+  typedText(frame: number) {
+    return this.ask<string>({ kind: "typedText", id: this.nextId++, frame });
+  }
+
   // When the last picture of an export, shown from a tick, ends in seconds.
   endOfLast(shownSince: number, postsPerSecond: number, holdSeconds: number) {
     return this.ask<number>({ kind: "endOfLast", id: this.nextId++, shownSince, postsPerSecond, holdSeconds });
@@ -103,6 +108,9 @@ export class PlayerCore {
         break;
       case "pictures":
         this.answer(reply.id, reply.pictures);
+        break;
+      case "typedText":
+        this.answer(reply.id, reply.text);
         break;
       case "endOfLast":
         this.answer(reply.id, reply.seconds);

@@ -13,6 +13,7 @@ interface BrowserPage {
   tickStarts(): Float64Array;
   layOut(frame: number): FrameLayout;
   picturesOf(frame: number): PictureStep[];
+  typedText(frame: number): string;
   endOfLast(shownSince: number, postsPerSecond: number, holdSeconds: number): number;
   delete(): void;
 }
@@ -108,6 +109,9 @@ async function handle(request: Request) {
         break;
       case "pictures":
         if (page) reply({ kind: "pictures", id: request.id, pictures: page.picturesOf(request.frame) });
+        break;
+      case "typedText":
+        if (page) reply({ kind: "typedText", id: request.id, text: page.typedText(request.frame) });
         break;
       case "endOfLast":
         if (page) {

@@ -206,8 +206,7 @@ const actions = {
   },
   async copyFrame() {
     if (!open) return;
-    const frame = await core.frame(open.playback.frame);
-    await navigator.clipboard.writeText(frame.rows.join("\n"));
+    await navigator.clipboard.writeText(await core.typedText(open.playback.frame));
   },
   open: () => fileInput.click(),
   export: () => {
@@ -289,6 +288,7 @@ Object.assign(window, {
     opensEnded: () => opensEnded,
     drawn: () => [...drawn],
     frame: (index: number): Promise<FrameLayout> => core.frame(index),
+    typedText: (index: number) => core.typedText(index),
     frameAtTick: (tick: number) => open && frameAtTick(open.summary.tickStarts, tick),
     actions,
     exportDialog,

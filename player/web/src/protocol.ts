@@ -44,6 +44,7 @@ export type Request =
   | { kind: "open"; file: Blob; name: string }
   | { kind: "frames"; id: number; from: number; count: number }
   | { kind: "pictures"; id: number; frame: number }
+  | { kind: "typedText"; id: number; frame: number }
   | { kind: "endOfLast"; id: number; shownSince: number; postsPerSecond: number; holdSeconds: number };
 
 export type Reply =
@@ -51,6 +52,7 @@ export type Reply =
   | { kind: "opened"; summary: PageSummary }
   | { kind: "failed"; message: string }
   | { kind: "pictures"; id: number; pictures: PictureStep[] }
+  | { kind: "typedText"; id: number; text: string }
   | { kind: "endOfLast"; id: number; seconds: number }
   // With the notices of the page's damage found so far.
   | { kind: "frames"; id: number; from: number; frames: FrameLayout[]; notices: string[] };
