@@ -1,20 +1,37 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "player/qt/CommandLine.h"
 #include "player/qt/ExportCommand.h"
 #include "player/qt/PlayerWindow.h"
 #include "player/qt/Translations.h"
 
 namespace {
 
-bool Exporting(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--export") == 0) return true;
+void Name(QCoreApplication& application) {
+  QCoreApplication::setOrganizationName(QStringLiteral("quillreel"));
+  QCoreApplication::setApplicationName(QStringLiteral("quillreel-player"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(QUILLREEL_VERSION));
+  LoadTranslations(application);
+}
+
+// Help, the version, an export or what is wrong: no window.
+int RunWithoutWindow(const CommandLine& line) {
+  switch (line.action) {
+    case CommandLine::Action::kShowHelp:
+    case CommandLine::Action::kShowVersion:
+      std::printf("%s\n", line.text.trimmed().toLocal8Bit().constData());
+      return 0;
+    case CommandLine::Action::kExport:
+      return RunExportCommand(line.image, line.page, line.options);
+    default:
+      Say(line.text.toStdString());
+      Say(UsageLine().toStdString());
+      return 2;
   }
-  return false;
 }
 
 }  // namespace
@@ -25,21 +42,19 @@ int main(int argc, char** argv) {
   // A file-size limit (ulimit -f) would end the program in the middle of an
   // export; ignored, it fails the write, which the export reports.
   std::signal(SIGXFSZ, SIG_IGN);
-  if (Exporting(argc, argv)) {
+  if (HasOptions(argc, argv)) {
     // Scripts run where no display may be: fonts and painting need none.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication application(argc, argv);
-    LoadTranslations(application);
-    return RunExportCommand(application.arguments().mid(1));
+    Name(application);
+    return RunWithoutWindow(ReadCommandLine(argc, argv));
   }
   QApplication application(argc, argv);
-  LoadTranslations(application);
-  QApplication::setOrganizationName(QStringLiteral("quillreel"));
-  QApplication::setApplicationName(QStringLiteral("quillreel-player"));
+  Name(application);
   QGuiApplication::setDesktopFileName(QStringLiteral(QUILLREEL_PLAYER_APP_ID));
+  CommandLine line = ReadCommandLine(argc, argv);
   PlayerWindow window;
   window.show();
-  const QStringList arguments = application.arguments();
-  if (arguments.size() > 1) window.OpenPage(arguments.at(1));
+  if (!line.page.empty()) window.OpenPageFile(line.page);
   return application.exec();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
-#include <QStringList>
+#include <string>
 
-// quillreel-player --export OUT.gif|OUT.webp|OUT.mp4|OUT.webm PAGE.html [--rate POSTS_PER_SECOND] [--width PIXELS]
-//
+#include "player/ExportOptions.h"
+
 // Exports without a window, for scripts: 0 when the file was written, 1 when
-// the page cannot be played or the file cannot be written, 2 for a command
-// line that is wrong; the reason goes to standard error.
-int RunExportCommand(const QStringList& arguments);
+// the page cannot be played or the file cannot be written; the reason goes to
+// standard error. The names are the bytes that the system gave.
+int RunExportCommand(const std::string& image, const std::string& pageFile,
+                     const ExportOptions& options);
+
+// Prints a line of the program's on standard error.
+void Say(const std::string& text);

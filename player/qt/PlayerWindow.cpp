@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "player/Export.h"
 #include "player/PageMessages.h"
@@ -186,7 +188,11 @@ void PlayerWindow::MakeRenderer() {
                                    palette().color(QPalette::Highlight)});
 }
 
-void PlayerWindow::OpenPage(const QString& fileName) {
+void PlayerWindow::OpenPage(const QString& fileName) { OpenPageFile(FileNameBytes(fileName)); }
+
+void PlayerWindow::OpenPageFile(const std::string& fileBytes) {
+  // Shown and remembered as text; read by its bytes.
+  const QString fileName = QFile::decodeName(QByteArray::fromStdString(fileBytes));
   CloseCurrent();
   ShowMessage({});
   QSettings().setValue(QStringLiteral("lastFolder"), QFileInfo(fileName).absolutePath());
@@ -194,13 +200,14 @@ void PlayerWindow::OpenPage(const QString& fileName) {
   progress_->setValue(0);
   progress_->show();
   statusBar()->showMessage(tr("Opening %1…").arg(QFileInfo(fileName).fileName()));
-  double size = static_cast<double>(QFileInfo(fileName).size());
+  std::error_code unknown;
+  double size = static_cast<double>(std::filesystem::file_size(fileBytes, unknown));
   auto progress = [this, size](uint64_t bytesRead) {
     progress_->setValue(size > 0 ? static_cast<int>(1000 * (bytesRead / size)) : 1000);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   try {
-    page_ = std::make_unique<Page>(FileNameBytes(fileName), progress);
+    page_ = std::make_unique<Page>(fileBytes, progress);
   } catch (const PageError& failure) {
     ShowMessage(FromUtf8(failure.what()));
   }

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "player/Page.h"
 #include "player/qt/FrameRenderer.h"
@@ -35,6 +36,9 @@ class PlayerWindow : public QMainWindow {
   // Opens a saved page and shows its first frame; a page that cannot be
   // played leaves the window empty with the reason in it.
   void OpenPage(const QString& fileName);
+  // The same for a file name's bytes as the system gave them (the command
+  // line's), which need not be UTF-8.
+  void OpenPageFile(const std::string& fileBytes);
   // Exports the open page, in the options' colours whatever the desktop's; a
   // failure shows in the window. Returns whether the file was written.
   bool ExportTo(const QString& fileName, const ExportOptions& options);

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Write IMAGE (.gif, .webp, .mp4 or .webm) from PAGE, with no window.</source>
+        <translation>PAGE から IMAGE（.gif、.webp、.mp4、.webm）をウィンドウなしで書き出します。</translation>
+    </message>
+    <message>
+        <source>Posts a second, from 0.1 to 1000 (30, as TAB repeats).</source>
+        <translation>1 秒あたりの書き込み数。0.1 から 1000 まで（既定は TAB の連打と同じ 30）。</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s width, from 16 to 8192 pixels; its height follows.</source>
+        <translation>画像の幅。16 から 8192 ピクセルまで。高さは幅から決まります。</translation>
+    </message>
+    <message>
+        <source>A fixed canvas, such as 1280x720 or 1080x1080: the text scaled to fit and centred.</source>
+        <translation>決まった大きさの画面（1280x720、1080x1080 など）。文字はそこに収まるように拡大縮小し、中央に置きます。</translation>
+    </message>
+    <message>
+        <source>The text&apos;s size, from 6 to 1000 pixels; the canvas grows with it where no size is fixed.</source>
+        <translation>文字の大きさ。6 から 1000 ピクセルまで。画面の大きさを決めていなければ、画面も合わせて大きくなります。</translation>
+    </message>
+    <message>
+        <source>The colours: light (as by default) or dark.</source>
+        <translation>配色。light（既定）または dark。</translation>
+    </message>
+    <message>
+        <source>How long the finished text stays before the animation starts again, from 0 to 3600 seconds (2.5); 0 keeps the page&apos;s own timing.</source>
+        <translation>書き終えた文を、アニメーションが最初に戻る前に見せておく秒数。0 から 3600 まで（既定は 2.5）。0 はページどおりの間合いです。</translation>
+    </message>
+    <message>
+        <source>--rate takes a number of posts a second from 0.1 to 1000</source>
+        <translation>--rate には 1 秒あたりの書き込み数を 0.1 から 1000 までの数で指定します</translation>
+    </message>
+    <message>
+        <source>--width takes a number of pixels from 16 to 8192</source>
+        <translation>--width には幅を 16 から 8192 までのピクセル数で指定します</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT in pixels, each from 16 to 65535, such as 1280x720</source>
+        <translation>--size には 幅x高さ をピクセルで、それぞれ 16 から 65535 までの数で指定します（例: 1280x720）</translation>
+    </message>
+    <message>
+        <source>--font-size takes a number of pixels from 6 to 1000</source>
+        <translation>--font-size には文字の大きさを 6 から 1000 までのピクセル数で指定します</translation>
+    </message>
+    <message>
+        <source>--theme takes light or dark</source>
+        <translation>--theme には light か dark を指定します</translation>
+    </message>
+    <message>
+        <source>--hold takes a number of seconds from 0 to 3600</source>
+        <translation>--hold には 0 から 3600 までの秒数を指定します</translation>
+    </message>
+    <message>
+        <source>usage: quillreel-player [PAGE] | --export IMAGE PAGE [options]; --help lists them</source>
+        <translation>使い方: quillreel-player [ページ] | --export 画像 ページ [オプション]。オプションは --help で一覧できます</translation>
+    </message>
+    <message>
+        <source>Plays a page that Quillreel saved, or exports it as an animated image or a video.</source>
+        <translation>Quillreel が保存したページを再生し、アニメーション画像や動画に書き出します。</translation>
+    </message>
+    <message>
+        <source>The page to play; with --export, the image to write and then the page to read.</source>
+        <translation>再生するページ。--export では、書き出す画像と読み込むページの順です。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export</source>
+        <translation>--%1 は --export と一緒に指定します</translation>
+    </message>
+    <message>
+        <source>the window opens one page</source>
+        <translation>ウィンドウで開けるページは一つです</translation>
+    </message>
+    <message>
+        <source>--export takes the image to write and the page to read</source>
+        <translation>--export には書き出す画像と読み込むページを指定します</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>The page holds no frames to export.</source>
@@ -38,26 +117,6 @@
 </context>
 <context>
     <name>ExportCommand</name>
-    <message>
-        <source>--rate takes a number of posts a second from 0.1 to 1000</source>
-        <translation>--rate には 1 秒あたりの書き込み数を 0.1 から 1000 までの数で指定します</translation>
-    </message>
-    <message>
-        <source>--width takes a number of pixels from 16 to 8192</source>
-        <translation>--width には幅を 16 から 8192 までのピクセル数で指定します</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>%1 というオプションはありません</translation>
-    </message>
-    <message>
-        <source>--export takes the image to write and the page to read</source>
-        <translation>--export には書き出す画像と読み込むページを指定します</translation>
-    </message>
-    <message>
-        <source>usage: quillreel-player --export OUT.gif|OUT.webp|OUT.mp4|OUT.webm PAGE.html [--rate POSTS_PER_SECOND] [--width PIXELS]</source>
-        <translation>使い方: quillreel-player --export 画像.gif|画像.webp|動画.mp4|動画.webm ページ.html [--rate 1秒あたりの書き込み数] [--width ピクセル数]</translation>
-    </message>
     <message>
         <source>the text is drawn smaller than asked, to fit the image&apos;s bounds</source>
         <translation>画像の上限に収めるため、文字を指定より小さく描きます</translation>

@@ -108,9 +108,8 @@ const Language kLanguages[] = {
       "書き出せませんでした：「%1」は GIF、WebP、MP4、WebM "
       "のどれの名前でもありません。名前の最後を "
       ".gif、.webp、.mp4、.webm のどれかにしてください。"},
-     {"quillreel-player: 使い方: quillreel-player --export 画像.gif|画像.webp|動画.mp4|動画.webm "
-      "ページ.html "
-      "[--rate 1秒あたりの書き込み数] [--width ピクセル数]\n",
+     {"quillreel-player: 使い方: quillreel-player [ページ] | --export 画像 ページ [オプション]。"
+      "オプションは --help で一覧できます\n",
       "quillreel-player: --export には書き出す画像と読み込むページを指定します\n",
       "quillreel-player: --width には幅を 16 から 8192 までのピクセル数で指定します\n",
       "quillreel-player: 「%1」は空のファイルです。再生するものがありません。\n"}},
@@ -139,9 +138,8 @@ const Language kLanguages[] = {
       "The page ends early: it was cut off, or the Preview that wrote it stopped. The posts "
       "before its end play.",
       "The export failed: “%1” names no animated image: end it in .gif, .webp, .mp4 or .webm."},
-     {"quillreel-player: usage: quillreel-player --export OUT.gif|OUT.webp|OUT.mp4|OUT.webm "
-      "PAGE.html "
-      "[--rate POSTS_PER_SECOND] [--width PIXELS]\n",
+     {"quillreel-player: usage: quillreel-player [PAGE] | --export IMAGE PAGE [options]; --help "
+      "lists them\n",
       "quillreel-player: --export takes the image to write and the page to read\n",
       "quillreel-player: --width takes a number of pixels from 16 to 8192\n",
       "quillreel-player: “%1” is empty: there is nothing to play.\n"}},
