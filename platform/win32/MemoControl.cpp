@@ -56,8 +56,10 @@ bool MemoControl::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
       if (wParam == VK_BACK) PairSelection::WidenDeletion(Window(), true);
       return false;
     case WM_KEYDOWN:
-      if (wParam == VK_DELETE && !Held(VK_SHIFT) && !Held(VK_CONTROL)) {
-        PairSelection::WidenDeletion(Window(), false);
+      // The edit deletes backward on Shift+Delete, and to the line's end on
+      // Control+Delete.
+      if (wParam == VK_DELETE && !Held(VK_CONTROL)) {
+        PairSelection::WidenDeletion(Window(), Held(VK_SHIFT));
       }
       break;
     case WM_LBUTTONDOWN:

@@ -10,8 +10,9 @@
 // on the right half of its picture lands between the halves).
 class PairSelection {
  public:
-  // Before the edit's own BackSpace (backward) or Delete: with nothing
-  // selected, selects the pair that it would split.
+  // Before the edit's own deletion of one character, backward (BackSpace,
+  // Shift+Delete) or forward (Delete): with nothing selected, selects the
+  // pair that it would split.
   static void WidenDeletion(HWND edit, bool backward);
 
   // Notes the selection before a key or a click reaches the edit.

@@ -92,6 +92,10 @@ TEST(MemoPairs, KeysStepAndDeleteWholePairs) {
       {"BackSpace after 🍣", 3, 3, 0, VK_BACK, L"ab\U0001F60Dc", {1, 1}},
       {"Delete before 🍣", 1, 1, 0, VK_DELETE, L"ab\U0001F60Dc", {1, 1}},
       {"Delete before 😍", 4, 4, 0, VK_DELETE, L"a\U0001F363bc", {4, 4}},
+      // Wine's edit deletes backward on Shift+Delete and to the line's end on
+      // Control+Delete (measured).
+      {"Shift+Delete after 😍", 6, 6, VK_SHIFT, VK_DELETE, L"a\U0001F363bc", {4, 4}},
+      {"Control+Delete before 😍", 4, 4, VK_CONTROL, VK_DELETE, L"a\U0001F363b", {4, 4}},
       // A selection is deleted as it stands.
       {"BackSpace on a selection", 3, 4, 0, VK_BACK, L"a\U0001F363\U0001F60Dc", {3, 3}},
       {"Delete on a selection", 4, 3, 0, VK_DELETE, L"a\U0001F363\U0001F60Dc", {3, 3}},
