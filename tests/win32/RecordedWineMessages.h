@@ -36,6 +36,10 @@
 // - Tab takes mozc's prediction into the composition (ありが, ありがとう,
 //   ありがとうございました; きょうの, 今日の, 今日の天気), marked as input
 //   like the rest; anthy predicts nothing, and Tab changes nothing.
+// - A candidate beyond the BMP (mozc's 🍣, 😍) is committed after an update
+//   that holds its low half alone: the input method redraws it as one
+//   character gone (WINEDEBUG=+xim: X11DRV_ImmSetInternalString(0, 1, ...,
+//   0) over 🍣), and Wine takes one UTF-16 unit away.
 
 #include <vector>
 
@@ -356,6 +360,147 @@ inline const std::vector<Composition> kIbusMozc = {
          {kEnd},
      },
      {{L"おおさかに", L"大阪に"}}},
+    {"EmojiCandidates",
+     "s u s i space space space space space space space Return h a minus t o space space space space space space space space space space Return",
+     {
+         // <s>
+         {kStart},
+         {kUpdate, 0x0138, L"ｓ", "0", 1, L"", L""},
+         // <u>
+         {kUpdate, 0x0138, L"す", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"すｓ", "00", 2, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"すし", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"寿司", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"すし", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"鮨", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"寿し", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"スシ", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"鮓", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"🍣", "00", 2, L"", L""},
+         // <Return>
+         {kUpdate, 0x0138, L"\xDF63" L"", "0", 1, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"🍣", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"🍣", L""},
+         {kEnd},
+         // <h>
+         {kStart},
+         {kUpdate, 0x0138, L"ｈ", "0", 1, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"は", "0", 1, L"", L""},
+         // <minus>
+         {kUpdate, 0x0138, L"はー", "00", 2, L"", L""},
+         // <t>
+         {kUpdate, 0x0138, L"はーｔ", "000", 3, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"はーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハート", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"はーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"♡", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"♥", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"❤", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"❥", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"❦", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"❧", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"😍", "00", 2, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"😍", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"😍", L""},
+         {kEnd},
+         {kUpdate, 0x0138, L"\xDE0D" L"", "0", 1, L"", L""},
+         {kEnd},
+     },
+     {{L"すし", L"🍣"}, {L"はーと", L"😍"}}},
+    {"KanaTypedAtTheStart",
+     "o s a k a n i Home o space Return",
+     {
+         // <o>
+         {kStart},
+         {kUpdate, 0x0138, L"お", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"おｓ", "00", 2, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさ", "00", 2, L"", L""},
+         // <k>
+         {kUpdate, 0x0138, L"おさｋ", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさか", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"おさかｎ", "0000", 4, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Home>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"おおさかに", "00000", 5, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"大阪に", "000", 3, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"大阪に", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"大阪に", L""},
+         {kEnd},
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+     },
+     {{L"おおさかに", L"大阪に"}}},
+    {"KanaDeletedInside",
+     "o s a k a n i Left Left Left Delete space Return",
+     {
+         // <o>
+         {kStart},
+         {kUpdate, 0x0138, L"お", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"おｓ", "00", 2, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさ", "00", 2, L"", L""},
+         // <k>
+         {kUpdate, 0x0138, L"おさｋ", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさか", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"おさかｎ", "0000", 4, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Delete>
+         {kUpdate, 0x0138, L"おかに", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"丘に", "00", 2, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"丘に", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"丘に", L""},
+         {kEnd},
+     },
+     {{L"おかに", L"丘に"}}},
 };
 
 // Recorded from fcitx5-mozc.
@@ -646,6 +791,149 @@ inline const std::vector<Composition> kFcitx5Mozc = {
          {kEnd},
      },
      {{L"おおさかに", L"大阪に"}}},
+    {"EmojiCandidates",
+     "s u s i space space space space space space space Return h a minus t o space space space space space space space space space space Return",
+     {
+         // <s>
+         {kStart},
+         {kUpdate, 0x0138, L"ｓ", "0", 1, L"", L""},
+         // <u>
+         {kUpdate, 0x0138, L"す", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"すｓ", "00", 2, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"すし", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"寿司", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"すし", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"鮨", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"寿し", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"スシ", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"鮓", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"🍣", "00", 2, L"", L""},
+         // <Return>
+         {kUpdate, 0x0138, L"\xDF63" L"", "0", 1, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"🍣", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"🍣", L""},
+         {kEnd},
+         // <h>
+         {kStart},
+         {kUpdate, 0x0138, L"ｈ", "0", 1, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"は", "0", 1, L"", L""},
+         // <minus>
+         {kUpdate, 0x0138, L"はー", "00", 2, L"", L""},
+         // <t>
+         {kUpdate, 0x0138, L"はーｔ", "000", 3, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"はーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハート", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"はーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"♡", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"♥", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"❤", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"❥", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"❦", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"❧", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"😍", "00", 2, L"", L""},
+         // <Return>
+         {kUpdate, 0x0138, L"\xDE0D" L"", "0", 1, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"😍", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"😍", L""},
+         {kEnd},
+     },
+     {{L"すし", L"🍣"}, {L"はーと", L"😍"}}},
+    {"KanaTypedAtTheStart",
+     "o s a k a n i Home o space Return",
+     {
+         // <o>
+         {kStart},
+         {kUpdate, 0x0138, L"お", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"おｓ", "00", 2, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさ", "00", 2, L"", L""},
+         // <k>
+         {kUpdate, 0x0138, L"おさｋ", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさか", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"おさかｎ", "0000", 4, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Home>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"おおさかに", "00000", 5, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"大阪に", "000", 3, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"大阪に", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"大阪に", L""},
+         {kEnd},
+     },
+     {{L"おおさかに", L"大阪に"}}},
+    {"KanaDeletedInside",
+     "o s a k a n i Left Left Left Delete space Return",
+     {
+         // <o>
+         {kStart},
+         {kUpdate, 0x0138, L"お", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"おｓ", "00", 2, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさ", "00", 2, L"", L""},
+         // <k>
+         {kUpdate, 0x0138, L"おさｋ", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさか", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"おさかｎ", "0000", 4, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Delete>
+         {kUpdate, 0x0138, L"おかに", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"丘に", "00", 2, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+         {kStart},
+         {kUpdate, 0x0008, L"", "", 0, L"丘に", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"丘に", L""},
+         {kEnd},
+     },
+     {{L"おかに", L"丘に"}}},
 };
 
 // Recorded from ibus-anthy.
@@ -938,5 +1226,144 @@ inline const std::vector<Composition> kIbusAnthy = {
          {kEnd},
      },
      {{L"おおさかに", L"大阪に"}}},
+    {"EmojiCandidates",
+     "s u s i space space space space space space space Return h a minus t o space space space space space space space space space space Return",
+     {
+         // <s>
+         {kStart},
+         {kUpdate, 0x0138, L"s", "0", 1, L"", L""},
+         // <u>
+         {kUpdate, 0x0138, L"す", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"すs", "00", 2, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"すし", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"寿司", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"すし", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"寿し", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"鮨", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"鮓", "0", 1, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"酢し", "00", 2, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"素し", "00", 2, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"素し", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"素し", L""},
+         {kEnd},
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+         // <h>
+         {kStart},
+         {kUpdate, 0x0138, L"h", "0", 1, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"は", "0", 1, L"", L""},
+         // <minus>
+         {kUpdate, 0x0138, L"はー", "00", 2, L"", L""},
+         // <t>
+         {kUpdate, 0x0138, L"はーt", "000", 3, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"はーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハート", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"はーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハート", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"はーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハート", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"はーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハーと", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"ハート", "000", 3, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"ハート", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"ハート", L""},
+         {kEnd},
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+     },
+     {{L"すし", L"素し"}, {L"はーと", L"ハート"}}},
+    {"KanaTypedAtTheStart",
+     "o s a k a n i Home o space Return",
+     {
+         // <o>
+         {kStart},
+         {kUpdate, 0x0138, L"お", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"おs", "00", 2, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさ", "00", 2, L"", L""},
+         // <k>
+         {kUpdate, 0x0138, L"おさk", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさか", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"おさかn", "0000", 4, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Home>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <o>
+         {kUpdate, 0x0138, L"おおさかに", "00000", 5, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"大阪に", "000", 3, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"大阪に", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"大阪に", L""},
+         {kEnd},
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+     },
+     {{L"おおさかに", L"大阪に"}}},
+    {"KanaDeletedInside",
+     "o s a k a n i Left Left Left Delete space Return",
+     {
+         // <o>
+         {kStart},
+         {kUpdate, 0x0138, L"お", "0", 1, L"", L""},
+         // <s>
+         {kUpdate, 0x0138, L"おs", "00", 2, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさ", "00", 2, L"", L""},
+         // <k>
+         {kUpdate, 0x0138, L"おさk", "000", 3, L"", L""},
+         // <a>
+         {kUpdate, 0x0138, L"おさか", "000", 3, L"", L""},
+         // <n>
+         {kUpdate, 0x0138, L"おさかn", "0000", 4, L"", L""},
+         // <i>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Left>
+         {kUpdate, 0x0138, L"おさかに", "0000", 4, L"", L""},
+         // <Delete>
+         {kUpdate, 0x0138, L"おかに", "000", 3, L"", L""},
+         // <space>
+         {kUpdate, 0x0138, L"丘に", "00", 2, L"", L""},
+         // <Return>
+         {kUpdate, 0x0008, L"", "", 0, L"丘に", L""},
+         {kUpdate, 0x1800, L"", "", 0, L"丘に", L""},
+         {kEnd},
+         {kUpdate, 0x0008, L"", "", 0, L"", L""},
+         {kEnd},
+     },
+     {{L"おかに", L"丘に"}}},
 };
 }  // namespace recorded_wine

@@ -28,11 +28,23 @@ std::string Utf8(const std::wstring& text) {
   return utf8;
 }
 
+// A lone surrogate, which UTF-8 cannot hold, stands as an escape that ends
+// its literal, so that no character after it is read as a hex digit of it.
 std::string Quoted(const std::wstring& text) {
   std::string quoted = "L\"";
-  for (char c : Utf8(text)) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
+  for (size_t i = 0; i < text.size(); ++i) {
+    wchar_t c = text[i];
+    if (i + 1 < text.size() && IS_SURROGATE_PAIR(c, text[i + 1])) {
+      quoted += Utf8(text.substr(i++, 2));
+    } else if (IS_HIGH_SURROGATE(c) || IS_LOW_SURROGATE(c)) {
+      char escape[16];
+      std::snprintf(escape, sizeof(escape), "\\x%04X\" L\"", static_cast<unsigned>(c));
+      quoted += escape;
+    } else {
+      std::string utf8 = Utf8(std::wstring(1, c));
+      if (c == L'"' || c == L'\\') quoted += '\\';
+      quoted += utf8;
+    }
   }
   return quoted + '"';
 }
