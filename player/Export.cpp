@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "platform/MemoryStatus.h"
 #include "platform/ReplacingFile.h"
 #include "platform/SysUtils.h"
 #include "player/ExportSteps.h"
@@ -96,6 +97,14 @@ void ExportAnimation(const std::string& fileName, const PageFile& page, const Pa
     throw ExportError(
         Words("Export", "\u201C%1\u201D is the page being exported; give the image another name.")
             .Arg(fileName));
+  }
+  // A picture, the one before it and the one being encoded must fit at
+  // least; running out while drawing could end the program inside a library
+  // that cannot say so.
+  uint64_t pictureBytes = uint64_t(width) * uint64_t(height) * sizeof(uint32_t);
+  if (3 * pictureBytes > MemoryOffered()) {
+    throw ExportError(
+        Words("Export", "The image is too large to export here: the memory ran out."));
   }
   try {
     ReplacingFile file(fileName);

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/MemoryStatus.h"
 #include "player/ExportSteps.h"
 
 namespace {
 
-// Pictures drawn ahead of the one handed out take at most about this much.
+// Pictures drawn ahead of the one handed out take at most about this much,
+// and no more than a quarter of the memory offered.
 constexpr size_t kAheadBytes = size_t{256} << 20;
+// What a drawing thread takes of the memory offered beside its pictures: its
+// stack and the malloc arena that it reserves, which a limit of the address
+// space counts whole. Libraries that the drawing calls (fontconfig) cannot
+// report running out, so the threads stay within what is offered.
+constexpr uint64_t kThreadBytes = uint64_t{72} << 20;
 constexpr size_t kMostRunFrames = 16;
 
 }  // namespace
@@ -17,13 +24,17 @@ FramePictures::FramePictures(const PageLayout& layout, const MakeRenderFrame& ma
     : layout_(layout) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   size_t pictureBytes = std::max<size_t>(width * height * sizeof(uint32_t), 1);
+  uint64_t offered = MemoryOffered();
+  size_t aheadBytes = static_cast<size_t>(std::min<uint64_t>(kAheadBytes, offered / 4));
+  threads = static_cast<size_t>(
+      std::clamp<uint64_t>(offered / (kThreadBytes + 2 * pictureBytes), 1, threads));
   size_t frames = layout.Index().frames.size();
   // Runs short enough for every thread to have one.
   size_t share = std::max<size_t>((frames + threads - 1) / threads, 1);
-  runFrames_ = std::clamp<size_t>(kAheadBytes / (2 * threads * pictureBytes), 1,
+  runFrames_ = std::clamp<size_t>(aheadBytes / (2 * threads * pictureBytes), 1,
                                   std::min(kMostRunFrames, share));
   runs_ = (frames + runFrames_ - 1) / runFrames_;
-  runsAhead_ = std::clamp<size_t>(kAheadBytes / (runFrames_ * pictureBytes), 1, 2 * threads);
+  runsAhead_ = std::clamp<size_t>(aheadBytes / (runFrames_ * pictureBytes), 1, 2 * threads);
   threads = std::min({threads, runs_, runsAhead_});
   // One thread draws on the caller's, as each frame is asked for.
   if (threads <= 1) {

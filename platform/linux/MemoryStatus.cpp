@@ -1,6 +1,7 @@
 #include "platform/MemoryStatus.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -204,11 +205,23 @@ uint64_t LeftInCgroups(FigureReader& reader, const Hierarchy& hierarchy, uint64_
   }
 }
 
-// The least of what the system has available and what the cgroups leave.
-uint64_t Offered(FigureReader& reader, const std::string& meminfo,
+// What a limit of the address space (ulimit -v) leaves, past which the system
+// refuses every allocation: the limit less what the process has mapped.
+uint64_t LeftInAddressSpace(FigureReader& reader, const std::string& statm) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kUnlimited;
+  std::optional<uint64_t> pages = NumberIn(reader, statm);
+  uint64_t mapped = pages.value_or(0) * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+  return limit.rlim_cur - std::min<uint64_t>(limit.rlim_cur, mapped);
+}
+
+// The least of what the system has available, what the address space's limit
+// leaves and what the cgroups leave.
+uint64_t Offered(FigureReader& reader, const MemoryFigureFiles& files,
                  const std::vector<Hierarchy>& hierarchies) {
-  std::optional<uint64_t> availableKiB = ValueOf(reader, meminfo, "MemAvailable:");
+  std::optional<uint64_t> availableKiB = ValueOf(reader, files.meminfo, "MemAvailable:");
   uint64_t offered = availableKiB ? *availableKiB * 1024 : kUnlimited;
+  offered = std::min(offered, LeftInAddressSpace(reader, files.statm));
   for (const Hierarchy& hierarchy : hierarchies)
     offered = LeftInCgroups(reader, hierarchy, offered);
   return offered;
@@ -220,7 +233,7 @@ uint64_t MemoryOfferedBy(const MemoryFigureFiles& files) {
   FigureReader reader(false);
   std::vector<Hierarchy> hierarchies =
       Hierarchies(MemoryMounts(files.mountinfo), reader, files.cgroup);
-  return Offered(reader, files.meminfo, hierarchies);
+  return Offered(reader, files, hierarchies);
 }
 
 // Where the hierarchies are mounted is read once, for it costs the most to
@@ -230,5 +243,5 @@ uint64_t MemoryOffered() {
   static const MemoryFigureFiles files;
   static const std::vector<Mount> mounts = MemoryMounts(files.mountinfo);
   static FigureReader reader(true);
-  return Offered(reader, files.meminfo, Hierarchies(mounts, reader, files.cgroup));
+  return Offered(reader, files, Hierarchies(mounts, reader, files.cgroup));
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "tests/player/PageBuilder.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/support/NoUnnamedFiles.h"
 
@@ -24,7 +25,9 @@ constexpr bool kSanitized = false;
 
 struct HostileCase {
   const char* name;
-  const char* page;    // "golden", or "sparse": 3 GB of nothing
+  // "golden"; "sparse": 3 GB of nothing; "tall": a post of 900 lines of x,
+  // whose picture at 8192 pixels does not fit in 300 MB.
+  const char* page;
   const char* output;  // a file name, or "PAGE" for the page itself, named page.gif
   rlim_t fileBytes;    // the file-size limit, or RLIM_INFINITY
   rlim_t memoryBytes;  // the address space, or RLIM_INFINITY
@@ -40,6 +43,8 @@ const HostileCase kHostileCases[] = {
      "failed: File too large"},
     {"OntoItsPage", "golden", "PAGE", RLIM_INFINITY, RLIM_INFINITY, false, 1,
      "is the page being exported"},
+    {"OutOfMemoryAfterTheRead", "tall", "out.webp", RLIM_INFINITY, rlim_t{300} << 20, false, 1,
+     "is too large to export here: the memory ran out."},
     {"SparseFileIsRefusedUnread", "sparse", "out.gif", RLIM_INFINITY, rlim_t{1} << 30, false, 1,
      "holds no posts"},
 };
@@ -55,6 +60,9 @@ TEST_P(HostileExportTest, EndsWithAStatusAndLeavesTheFilesAsTheyWere) {
   QString page = Path(pageName);
   if (std::string(c.page) == "golden") {
     Write(pageName, Read(Golden("worked-example")));
+  } else if (std::string(c.page) == "tall") {
+    std::vector<std::string> lines(900, "x");
+    Write(pageName, Document({Post(1, lines, 0), Post(2, {"\x8A\xBF"}, 0)}));
   } else {
     int fd = open(page.toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0644);
     ASSERT_EQ(ftruncate(fd, off_t{3} << 30), 0);
@@ -63,7 +71,7 @@ TEST_P(HostileExportTest, EndsWithAStatusAndLeavesTheFilesAsTheyWere) {
   QString output = ontoPage ? page : Path(QString::fromUtf8(c.output));
   if (output != page) Write(QFileInfo(output).fileName(), "before");
   std::string before = Read(output);
-  std::string pageBefore = std::string(c.page) == "golden" ? Read(page) : "";
+  std::string pageBefore = std::string(c.page) != "sparse" ? Read(page) : "";
 
   QProcess player;
   player.setChildProcessModifier([c] {
@@ -74,7 +82,9 @@ TEST_P(HostileExportTest, EndsWithAStatusAndLeavesTheFilesAsTheyWere) {
       _exit(99);
     }
   });
-  player.start(QStringLiteral(QUILLREEL_PLAYER), {QStringLiteral("--export"), output, page});
+  player.start(QStringLiteral(QUILLREEL_PLAYER),
+               {QStringLiteral("--export"), output, page, QStringLiteral("--width"),
+                QStringLiteral("8192")});
   ASSERT_TRUE(player.waitForFinished(60000));
   QString said = QString::fromUtf8(player.readAllStandardError());
   EXPECT_EQ(player.exitStatus(), QProcess::NormalExit) << said.toStdString();

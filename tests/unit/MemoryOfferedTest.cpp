@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -78,6 +80,25 @@ TEST_F(MemoryOffered, IsTheLeastThatTheSystemAndEveryCgroupLeave) {
   Write(folder_ + "/cg/memory.max", "900000000\n");
   Write(folder_ + "/cg/memory.current", "899000000\n");
   EXPECT_EQ(MemoryOfferedBy(files_), uint64_t{1000000});
+}
+
+// A limit of the address space refuses every allocation past it, whatever
+// the system has: what is offered is the limit less what is mapped.
+TEST_F(MemoryOffered, IsNoMoreThanTheAddressSpacesLimitLeaves) {
+  Write(files_.meminfo, "MemTotal: 209715200 kB\nMemAvailable: 104857600 kB\n");
+  files_.statm = folder_ + "/statm";
+  Write(files_.statm, "262144 1000 500 10 0 900 0\n");  // 1 GiB mapped
+  uint64_t limit = uint64_t{64} << 30;
+  uint64_t expected = limit - 262144 * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit space{limit, limit};
+    _exit(setrlimit(RLIMIT_AS, &space) == 0 && MemoryOfferedBy(files_) == expected ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 }  // namespace
