@@ -2,7 +2,12 @@
 
 #include <QInputMethodEvent>
 #include <QTextFormat>
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/QtText.h"
 
@@ -37,6 +42,43 @@ bool IsConverting(const QInputMethodEvent& event) {
   return !formatted && !HoldsOnlyKanaAndRomaji(event.preeditString());
 }
 
+// The parts of a conversion, told apart by the formats' edges: mozc gives
+// each segment a format of its own (ibus-mozc the focused one three times),
+// anthy underlines the whole and gives the focused segment a background, so
+// that the segments after it show as one. The focused one is the one with a
+// background; none, or more than one, tells nothing.
+std::vector<ShownSegment> SegmentsOf(const QInputMethodEvent& event) {
+  auto size = static_cast<int>(event.preeditString().size());
+  std::set<int> edges{0, size};
+  std::vector<std::pair<int, int>> converted;
+  for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
+    if (attribute.type != QInputMethodEvent::TextFormat) continue;
+    int start = std::clamp(attribute.start, 0, size);
+    int end = std::clamp(attribute.start + attribute.length, start, size);
+    edges.insert({start, end});
+    if (attribute.value.value<QTextFormat>().background().style() != Qt::NoBrush) {
+      converted.emplace_back(start, end);
+    }
+  }
+  std::vector<ShownSegment> segments;
+  size_t focused = 0;
+  for (auto edge = edges.begin(); std::next(edge) != edges.end(); ++edge) {
+    int start = *edge, end = *std::next(edge);
+    bool isFocused = std::any_of(converted.begin(), converted.end(), [&](auto range) {
+      return range.first <= start && end <= range.second;
+    });
+    focused += isFocused ? 1 : 0;
+    segments.push_back({static_cast<size_t>(end - start), isFocused});
+  }
+  if (focused != 1) segments.clear();
+  return segments;
+}
+
+void ShowTo(ReadingRebuilder& rebuilder, const QInputMethodEvent& event, bool converting) {
+  rebuilder.Show(Utf16Of(event.preeditString()), converting,
+                 converting ? SegmentsOf(event) : std::vector<ShownSegment>{});
+}
+
 }  // namespace
 
 std::optional<CommittedConversion> CompositionTranslator::Translate(const QInputMethodEvent& event,
@@ -50,7 +92,7 @@ std::optional<CommittedConversion> CompositionTranslator::Translate(const QInput
     if (shown_.isEmpty() && !preedit.isEmpty() && converting && !selected.isEmpty()) {
       rebuilder_.Reconvert(readings_.ReadingOf(Utf16Of(selected)));
     }
-    rebuilder_.Show(Utf16Of(preedit), converting);
+    ShowTo(rebuilder_, event, converting);
     shown_ = preedit;
     return std::nullopt;
   }
@@ -64,7 +106,7 @@ std::optional<CommittedConversion> CompositionTranslator::Translate(const QInput
       QString::fromStdU16String(rebuilder_.Commit(Utf16Of(commit), Utf16Of(rest))), commit};
   shown_ = rest;
   if (!preedit.isEmpty()) {
-    rebuilder_.Show(Utf16Of(preedit), IsConverting(event));
+    ShowTo(rebuilder_, event, IsConverting(event));
     shown_ = preedit;
   }
   return committed;

@@ -20,6 +20,8 @@ struct CommittedConversion {
 // measured underlines a composition and gives the segment being converted a
 // background. Only a preedit that comes with no format at all is judged by its
 // characters (kana and romaji letters are still being composed).
+// The formats' edges also part a conversion into its segments, which tell
+// where the reading of a part committed first ends (SegmentReadings).
 //
 // A composition that begins converting, over a selection, converts that text
 // again (mozc's reconversion: both ibus and fcitx5 show its candidates at once,

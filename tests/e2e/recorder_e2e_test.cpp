@@ -627,4 +627,57 @@ TEST_F(RecorderWithInputMethod, RecordsAReconversionWithTheRecordedReading) {
                         x + y.substr(0, 2) + kKanji, x + y.substr(0, 2) + y});
 }
 
+// にほんごがくしゅう converted, its first segment shrunk to 日本語 a character
+// at a time, the second grown back to 学習, and 日本語 committed first: each
+// part reads as its segment ended while it was resized. anthy's Ctrl+Down
+// commits both parts.
+TEST_F(RecorderWithInputMethod, RecordsSegmentsMovedBeforeACommitInParts) {
+  const char* inputMethod = std::getenv("IME_SESSION_IM");
+  bool anthy = inputMethod != nullptr && std::string(inputMethod) == "ibus-anthy";
+  ASSERT_NO_FATAL_FAILURE(Type({"n",
+                                "i",
+                                "h",
+                                "o",
+                                "n",
+                                "g",
+                                "o",
+                                "g",
+                                "a",
+                                "k",
+                                "u",
+                                "s",
+                                "y",
+                                "u",
+                                "u",
+                                "space",
+                                "Shift_L+Left",
+                                "Shift_L+Left",
+                                "Shift_L+Left",
+                                "Shift_L+Left",
+                                "Shift_L+Left",
+                                "Right",
+                                "Shift_L+Right",
+                                "Shift_L+Right",
+                                "Shift_L+Right",
+                                "Control_L+Down"}));
+  const std::string nihongo = "\x93\xfa\x96\x7b\x8c\xea";  // 日本語
+  const std::string gakushuu = "\x8a\x77\x8f\x4b";         // 学習
+  const std::string ni = "\x82\xc9", ho = "\x82\xd9", n = "\x82\xf1", go = "\x82\xb2";
+  const std::string ga = "\x82\xaa", ku = "\x82\xad", si = "\x82\xb5", syu = "\x82\xe3",
+                    u = "\x82\xa4";
+  Log log;
+  AddConversion(log, ni + ho + n + go, nihongo);
+  if (!anthy) {
+    ASSERT_NO_FATAL_FAILURE(AssertMemo(nihongo));
+    ExpectLogAndCaption(log, "1, 3, 3  0, 0, 0");
+    ASSERT_NO_FATAL_FAILURE(Type({"Return"}));
+  }
+  ASSERT_NO_FATAL_FAILURE(AssertMemo(nihongo + gakushuu));
+  AddConversion(log, ga + ku + si + syu + u, gakushuu);
+  ExpectLogAndCaption(log, "1, 5, 5  1, 3, 3");
+  ExpectSavedPageSteps({ni, ni + ho, ni + ho + n, ni + ho + n + go, nihongo, nihongo + ga,
+                        nihongo + ga + ku, nihongo + ga + ku + si, nihongo + ga + ku + si + syu,
+                        nihongo + ga + ku + si + syu + u, nihongo + gakushuu});
+}
+
 }  // namespace

@@ -10,9 +10,10 @@ namespace {
 // One step of a composition: what the input method shows, or a commit.
 struct Step {
   enum Kind { kComposing, kConverting, kCommit, kReconvert } kind;
-  std::u16string text;  // the composition shown, the result committed, or the
-                        // reading recorded for text converted again
-  std::u16string rest;  // for a commit: what stays composing after it
+  std::u16string text;                      // the composition shown, the result committed, or the
+                                            // reading recorded for text converted again
+  std::u16string rest;                      // for a commit: what stays composing after it
+  std::vector<ShownSegment> segments = {};  // for a conversion, where shown
 };
 
 Step Composing(std::u16string text) { return {Step::kComposing, std::move(text), {}}; }
@@ -22,6 +23,13 @@ Step Commit(std::u16string result, std::u16string rest = {}) {
 }
 Step End() { return Composing({}); }
 Step Reconvert(std::u16string recorded) { return {Step::kReconvert, std::move(recorded), {}}; }
+// A conversion shown in segments of these lengths, the one at focused being
+// converted.
+Step Segmented(std::u16string text, std::vector<size_t> lengths, size_t focused) {
+  std::vector<ShownSegment> segments;
+  for (size_t i = 0; i < lengths.size(); ++i) segments.push_back({lengths[i], i == focused});
+  return {Step::kConverting, std::move(text), {}, std::move(segments)};
+}
 
 struct Case {
   const char* name;
@@ -42,7 +50,7 @@ TEST_P(ReadingRule, GivesEachCommitItsReading) {
     } else if (step.kind == Step::kReconvert) {
       rebuilder.Reconvert(step.text);
     } else {
-      rebuilder.Show(step.text, step.kind == Step::kConverting);
+      rebuilder.Show(step.text, step.kind == Step::kConverting, step.segments);
     }
   }
   EXPECT_EQ(readings, GetParam().readings);
@@ -137,6 +145,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ReconvertedWithoutRecordStandsForItself",
              {Reconvert(u""), Converting(u"漢字"), Commit(u"漢字")},
              {u"漢字"}},
+        // A segment resized: its end moves a character, the way the kana split
+        // off allow. Then the focus moves on and the next segment takes
+        // another candidate: 日本 reads にほん, not にほ by the share of length.
+        Case{"ResizedSegmentsSplitWhereTheyEnd",
+             {Composing(u"にほんご"), Segmented(u"日本語", {3}, 0), Segmented(u"日本ご", {2, 1}, 0),
+              Segmented(u"日本ご", {2, 1}, 1), Segmented(u"日本語", {2, 1}, 1),
+              Commit(u"日本", u"語"), Commit(u"語")},
+             {u"にほん", u"ご"}},
+        // Where both ways read, the way the focused segment's text went: 阿
+        // grown to 阿井 took a character (あいうえ), not gave one up (あい).
+        Case{"ResizeTowardsTheLongerText",
+             {Composing(u"あいうえお"), Segmented(u"阿", {1}, 0), Segmented(u"阿お", {1, 1}, 0),
+              Segmented(u"阿えお", {1, 1, 1}, 0), Segmented(u"阿井絵", {2, 1}, 0),
+              Commit(u"阿井", u"絵"), Commit(u"絵")},
+             {u"あいうえ", u"お"}},
+        // Both ways read and the text kept its length: nothing tells, and the
+        // reading is shared by length.
+        Case{"ResizeThatNothingTellsSharesByLength",
+             {Composing(u"あいうえお"), Segmented(u"阿", {1}, 0), Segmented(u"阿お", {1, 1}, 0),
+              Segmented(u"阿えお", {1, 1, 1}, 0), Segmented(u"亜絵", {1, 1}, 0),
+              Commit(u"亜", u"絵"), Commit(u"絵")},
+             {u"あいう", u"えお"}},
+        Case{"SegmentsOutsideTheCompositionTellNothing",
+             {Composing(u"にほんご"), Segmented(u"日本語", {3}, 0), Segmented(u"日本ご", {2, 2}, 0),
+              Commit(u"日本", u"ご"), Commit(u"ご")},
+             {u"にほん", u"ご"}},
         // The next composition is typed afresh.
         Case{"ReconversionEndsWithItsComposition",
              {Reconvert(u"かんじ"), Converting(u"漢字"), Commit(u"漢字"), End(), Converting(u"！"),

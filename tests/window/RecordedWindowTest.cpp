@@ -128,6 +128,23 @@ const std::vector<Outcome> kOutcomes = {
      "\u611f\u3058\u3066",
      "3",
      {"\u304b\u3093\u3058", "\u3066", "\u3058", "\u304b\u3093\u3058"}},
+    // 日本語 | 学習, the segments resized before Ctrl+Down: each reads as its
+    // segment ended, にほんご and がくしゅう, not cut by the results' lengths.
+    {"SegmentsMovedBeforeACommitInParts",
+     "ibus-mozc",
+     {"1, 3, 3  0, 0, 0", "1, 5, 5  1, 3, 3"},
+     {"4", "5"},
+     "\u65e5\u672c\u8a9e\u5b66\u7fd2",
+     "3",
+     {"\u306b\u307b\u3093\u3054", "\u304c\u304f\u3057\u3085\u3046"}},
+
+    {"SegmentsMovedBeforeACommitInParts",
+     "fcitx5-mozc",
+     {"1, 3, 3  0, 0, 0", "1, 5, 5  1, 3, 3"},
+     {"4", "5"},
+     "\u65e5\u672c\u8a9e\u5b66\u7fd2",
+     "3",
+     {"\u306b\u307b\u3093\u3054", "\u304c\u304f\u3057\u3085\u3046"}},
 };
 
 struct Replayed {
