@@ -276,11 +276,14 @@ describe("exports", () => {
       { postsPerSecond: 30, holdSeconds: 0, seconds: summary.ticks / 30 },
       { postsPerSecond: 10, holdSeconds: 0, seconds: summary.ticks / 10 },
       { postsPerSecond: 30, holdSeconds: 2, seconds: lastStart / 30 + 2 },
+      // Longer than a GIF's longest delay of 655.35 s: the end goes in twice.
+      { postsPerSecond: 30, holdSeconds: 700, seconds: lastStart / 30 + 700 },
     ];
     for (const { seconds, ...options } of cases) {
       const gif = await decodedImage((await exportOpenPage({ format: "gif", ...options })).bytes);
       // In hundredths, as a GIF counts.
       assert.equal(sum(gif.durations), Math.round(seconds * 100) * 10, JSON.stringify(options));
+      assert.ok(Math.max(...gif.durations) <= 655350, JSON.stringify(options));
     }
   });
 

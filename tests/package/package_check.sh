@@ -104,7 +104,9 @@ step "exporting a page without a window"
 page=$here/../golden/worked-example.expected.html
 /usr/bin/quillreel-player --export "$work/page.gif" "$page" >"$work/export.log" 2>&1 ||
   fail "quillreel-player --export failed: $(cat "$work/export.log")"
-[[ $(identify "$work/page.gif" | wc -l) == 6 ]] || fail "the exported GIF has not its 6 pictures"
+# Six texts, the first reading's last frame once with its underline and once
+# without: the posts of a reading committed as typed.
+[[ $(identify "$work/page.gif" | wc -l) == 7 ]] || fail "the exported GIF has not its 7 pictures"
 
 step "starting both programs under Xvfb"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -108,6 +108,9 @@ async function eachPicture(
   await add(shown!, canvas, { startSeconds: shownSince / rate, endSeconds });
 }
 
+// Hundredths of a second in a 16-bit field.
+const kLongestGifDelay = 65535;
+
 // Times are rounded to hundredths from the start, so that rounding never
 // adds up along the pictures.
 async function exportGif(job: ExportJob, geometry: Geometry) {
@@ -116,13 +119,19 @@ async function exportGif(job: ExportJob, geometry: Geometry) {
   const palette = paletteOf(job.settings.theme);
   let first = true;
   await eachPicture(job, geometry, async (pixels, _canvas, picture) => {
-    const delay = Math.round(picture.endSeconds * 100) - Math.round(picture.startSeconds * 100);
-    gif.writeFrame(applyPalette(pixels, palette), size.width, size.height, {
-      palette: first ? palette : undefined,
-      delay: delay * 10,
-      repeat: 0,
-    });
-    first = false;
+    const indexed = applyPalette(pixels, palette);
+    let delay = Math.round(picture.endSeconds * 100) - Math.round(picture.startSeconds * 100);
+    // A picture shown longer than a GIF's longest delay goes in as several.
+    do {
+      const part = Math.min(delay, kLongestGifDelay);
+      gif.writeFrame(indexed, size.width, size.height, {
+        palette: first ? palette : undefined,
+        delay: part * 10,
+        repeat: 0,
+      });
+      first = false;
+      delay -= part;
+    } while (delay > 0);
   });
   gif.finish();
   return new Blob([gif.bytes()], { type: "image/gif" });
