@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it: lintian finds no error in it, apt
 # installs it, the menu entries of both programs and the metainfo validate and
-# share one id with the icon, which is there in every size; /usr/bin/quillreel
+# share one id with the icon, which is there in every size; the MIME cache
+# lists the player for web pages; both programs have manual pages in English
+# and Japanese that man finds and reads a name line from; /usr/bin/quillreel
 # and /usr/bin/quillreel-player each start under Xvfb, show their window with
 # the class that their menu entry names and end with status 0 when the window
 # is closed; the player exports a page to a GIF without a window; removing and
@@ -76,7 +78,17 @@ check_entry() {
   local exec
   read -r exec _ <<<"$(entry "$id" Exec)"
   [[ $(command -v "$exec") == "$program" ]] || fail "$id starts \"$exec\", not $program"
-  [[ -s /usr/share/man/man1/$(basename "$program").1.gz ]] || fail "no manual page for $program"
+  # man-db's reading of each manual page's name line (the one that whatis
+  # and apropos show), English and Japanese.
+  local name language page
+  name=$(basename "$program")
+  for language in "" ja/; do
+    page=/usr/share/man/${language}man1/$name.1.gz
+    [[ -s $page ]] || fail "no manual page $page for $program"
+    lexgrog "$page" | grep -q "^$page: \"$name - ." || fail "$page has no name line: $(lexgrog "$page")"
+  done
+  [[ $(man -L ja -w "$name") == /usr/share/man/ja/man1/$name.1.gz ]] ||
+    fail "man shows not the Japanese page of $name in Japanese, but $(man -L ja -w "$name")"
 }
 check_entry "$app_id" /usr/bin/quillreel
 check_entry "$app_id.Player" /usr/bin/quillreel-player
@@ -85,6 +97,12 @@ check_entry "$app_id.Player" /usr/bin/quillreel-player
 if grep -rqs "$app_id.Player" /usr/share/applications/mimeapps.list /etc/xdg/mimeapps.list; then
   fail "the package makes the player a default application"
 fi
+# "Open With" lists it only from the MIME cache, which the recommended
+# desktop-file-utils builds when the package installs its entry.
+dpkg-deb -f "$deb" Recommends | grep -qw desktop-file-utils ||
+  fail "the package does not recommend desktop-file-utils"
+grep -q "^text/html=.*$app_id\.Player\.desktop" /usr/share/applications/mimeinfo.cache ||
+  fail "the MIME cache does not list the player for text/html"
 icons=/usr/share/icons/hicolor
 [[ -s $icons/scalable/apps/$app_id.svg ]] || fail "no scalable icon"
 for size in 16 22 24 32 48 64 128 256; do
