@@ -53,16 +53,16 @@ TEST_F(ExportDialogTest, ExportsFromTheMenu) {
   double shownPace = 0;
   QString shownRate;
   {
-    ModalAnswers answers({[&](QWidget* dialog) {
+    ModalAnswers answers({ModalAnswers::On<QDialog>([&](QDialog* dialog) {
       Named<QLineEdit>(dialog, "file")->setText(file);
       Named<QSpinBox>(dialog, "width")->setValue(200);
       shownPace = Named<QDoubleSpinBox>(dialog, "pace")->value();
       shownRate = Named<QLabel>(dialog, "rate")->text();
       ClickOk(dialog);
-    }});
+    })});
     ExportAction(window())->trigger();
     EXPECT_EQ(answers.Answered(), 1u);
-    EXPECT_EQ(answers.Unexpected(), 0);
+    EXPECT_EQ(answers.Unexpected(), "");
   }
   EXPECT_EQ(shownPace, 2.0);
   EXPECT_EQ(shownRate, QStringLiteral("60 posts a second"));
@@ -87,63 +87,56 @@ TEST_F(ExportDialogTest, TheExportAsksBeforeReplacingAFile) {
   QString file = Path(QStringLiteral("there.gif"));
   Write(QStringLiteral("there.gif"), "old");
   auto answer = [](QMessageBox::StandardButton button) {
-    return [button](QWidget* modal) {
-      auto box = qobject_cast<QMessageBox*>(modal);
-      ASSERT_NE(box, nullptr) << "no question";
+    return ModalAnswers::On<QMessageBox>([button](QMessageBox* box) {
       EXPECT_TRUE(box->text().contains(QStringLiteral("“there.gif” already exists")))
           << box->text().toStdString();
       box->button(button)->click();
-    };
+    });
   };
   bool stayedOpen = false;
   {
     ModalAnswers answers({
-      [&](QWidget* dialog) {
-        Named<QLineEdit>(dialog, "file")->setText(file);
-        ClickOk(dialog);
-      },
-      answer(QMessageBox::No),
-      [&](QWidget* dialog) {
-        stayedOpen = qobject_cast<QDialog*>(dialog) != nullptr && dialog->isVisible();
-        EXPECT_EQ(Read(file), "old");
-        ClickOk(dialog);
-      },
-      answer(QMessageBox::Yes),
-  });
+        ModalAnswers::On<QDialog>([&](QDialog* dialog) {
+          Named<QLineEdit>(dialog, "file")->setText(file);
+          ClickOk(dialog);
+        }),
+        answer(QMessageBox::No),
+        ModalAnswers::On<QDialog>([&](QDialog* dialog) {
+          stayedOpen = dialog->isVisible();
+          EXPECT_EQ(Read(file), "old");
+          ClickOk(dialog);
+        }),
+        answer(QMessageBox::Yes),
+    });
     ExportAction(window())->trigger();
     EXPECT_EQ(answers.Answered(), 4u);
-    EXPECT_EQ(answers.Unexpected(), 0);
+    EXPECT_EQ(answers.Unexpected(), "");
   }
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(DecodeGif(Read(file)).frames.size(), 7u) << window().Message().toStdString();
 
   Write(QStringLiteral("there.gif"), "old");
   ModalAnswers chosen({
-      [&](QWidget* dialog) {
+      ModalAnswers::On<QDialog>([&](QDialog* dialog) {
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
           if (button->text() == QStringLiteral("Choose…")) button->click();
         }
-      },
-      [&](QWidget* chooser) {
-        auto fileDialog = qobject_cast<QFileDialog*>(chooser);
-        ASSERT_NE(fileDialog, nullptr) << "no save dialog";
+      }),
+      ModalAnswers::On<QFileDialog>([&](QFileDialog* fileDialog) {
         // As typed: selectFile leaves alone a name field that has the focus.
         Named<QLineEdit>(fileDialog, "fileNameEdit")->setText(file);
         static_cast<QDialog*>(fileDialog)->accept();  // as its Save button does
-      },
-      [](QWidget* modal) {  // the save dialog's own question
-        auto box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        box->button(QMessageBox::Yes)->click();
-      },
-      [&](QWidget* dialog) {
+      }),
+      // The save dialog's own question.
+      ModalAnswers::On<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }),
+      ModalAnswers::On<QDialog>([&](QDialog* dialog) {
         EXPECT_EQ(Named<QLineEdit>(dialog, "file")->text(), file);
         ClickOk(dialog);
-      },
+      }),
   });
   ExportAction(window())->trigger();
   EXPECT_EQ(chosen.Answered(), 4u);
-  EXPECT_EQ(chosen.Unexpected(), 0);
+  EXPECT_EQ(chosen.Unexpected(), "");
   EXPECT_NE(Read(file), "old");
 }
 
@@ -231,13 +224,13 @@ TEST_F(ExportDialogTest, ItsThemeAndHoldMakeTheImage) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.theme);
     QString file = Path(QStringLiteral("%1.gif").arg(QLatin1String(c.theme)));
-    ModalAnswers answers({[&](QWidget* dialog) {
+    ModalAnswers answers({ModalAnswers::On<QDialog>([&](QDialog* dialog) {
       Named<QLineEdit>(dialog, "file")->setText(file);
       auto theme = Named<QComboBox>(dialog, "theme");
       theme->setCurrentIndex(theme->findText(QLatin1String(c.theme)));
       Named<QDoubleSpinBox>(dialog, "hold")->setValue(c.hold);
       ClickOk(dialog);
-    }});
+    })});
     ExportAction(window())->trigger();
     ASSERT_EQ(answers.Answered(), 1u);
     DecodedAnimation gif = DecodeGif(Read(file));
