@@ -23,7 +23,7 @@ test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-
   ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick
   clang libfuzzer-14-dev g++-mingw-w64-i686 icoutils wine wine32:i386 locales fonts-ipafont
   at-spi2-core python3-pyatspi qt6-gtk-platformtheme emscripten nlohmann-json3-dev
-  fonts-noto-color-emoji)
+  fonts-noto-color-emoji firefox-esr)
 # dpkg-shlibdeps computes the package's dependencies from the files that "file"
 # finds to be programs; icoutils' icotool packs quillreel.exe's icon.
 # emscripten compiles the player's core for quillreel-player.html, the player
