@@ -20,7 +20,19 @@ namespace {
 // The canvases offered beside fitting the text: a slide or a video, and a
 // square post.
 constexpr QSize kCanvases[] = {{1280, 720}, {1080, 1080}};
+// The command line's least width and font size.
 constexpr int kLeastWidth = 16;
+constexpr int kLeastFontPixels = 6;
+
+// A spin box whose 0 stands for "automatic" and whose other values start at
+// least: a value typed below it is raised to it.
+void RaiseToLeast(QSpinBox* box, int least) {
+  QObject::connect(box, &QSpinBox::editingFinished, box, [box, least] {
+    if (box->value() > 0 && box->value() < least) box->setValue(least);
+  });
+}
+
+int AtLeast(int value, int least) { return value > 0 ? std::max(value, least) : 0; }
 
 }  // namespace
 
@@ -51,9 +63,7 @@ ExportDialog::ExportDialog(QWidget* parent, const QString& pageFile, double spee
   width_->setSpecialValueText(tr("automatic"));
   width_->setSuffix(tr(" pixels"));
   width_->setValue(settings.value(QStringLiteral("exportWidth"), 0).toInt());
-  connect(width_, &QSpinBox::editingFinished, this, [this] {
-    if (width_->value() > 0 && width_->value() < kLeastWidth) width_->setValue(kLeastWidth);
-  });
+  RaiseToLeast(width_, kLeastWidth);
   form->addRow(tr("Width:"), width_);
 
   fontSize_ = new QSpinBox;
@@ -63,6 +73,7 @@ ExportDialog::ExportDialog(QWidget* parent, const QString& pageFile, double spee
   fontSize_->setSpecialValueText(tr("automatic"));
   fontSize_->setSuffix(tr(" pixels"));
   fontSize_->setValue(settings.value(QStringLiteral("exportFontSize"), 0).toInt());
+  RaiseToLeast(fontSize_, kLeastFontPixels);
   form->addRow(tr("Font size:"), fontSize_);
 
   theme_ = new QComboBox;
@@ -139,10 +150,10 @@ ExportOptions ExportDialog::Options() const {
   if (canvas.isValid()) {
     options.canvasWidth = canvas.width();
     options.canvasHeight = canvas.height();
-  } else if (width_->value() > 0) {
-    options.width = std::max(width_->value(), kLeastWidth);
+  } else {
+    options.width = AtLeast(width_->value(), kLeastWidth);
   }
-  options.fontPixels = fontSize_->value();
+  options.fontPixels = AtLeast(fontSize_->value(), kLeastFontPixels);
   options.theme = theme_->currentData() == QStringLiteral("dark") ? Theme::kDark : Theme::kLight;
   return options;
 }

@@ -179,8 +179,8 @@ TEST_F(ExportDialogTest, GivesItsChoicesAsOptionsAndRemembersThem) {
       {"1280 × 720", 480, 40, "Dark", 0, options(1280, 720, 0, 40, Theme::kDark, 0)},
       {"1080 × 1080", 0, 0, "Dark", 4, options(1080, 1080, 0, 0, Theme::kDark, 4)},
       {"Fit the text", 0, 32, "Light", 1.5, options(0, 0, 0, 32, Theme::kLight, 1.5)},
-      // Below the least width a picture has.
-      {"Fit the text", 5, 0, "Dark", 2.5, options(0, 0, 16, 0, Theme::kDark, 2.5)},
+      // Below the least width and font size that the command line takes.
+      {"Fit the text", 5, 3, "Dark", 2.5, options(0, 0, 16, 6, Theme::kDark, 2.5)},
   };
   for (const Choice& choice : kChoices) {
     SCOPED_TRACE(std::string(choice.size) + " " + choice.theme);
