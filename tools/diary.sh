@@ -2,7 +2,7 @@
 # Makes the player's pictures for the guides from a real diary: types three
 # short sentences into the recorder under Xvfb with ibus and mozc, saves the
 # page with Loop and Lines as the window starts with, exports it with the
-# player and takes the player's window on its last frame.
+# player's defaults and takes the player's window on its last frame.
 #
 #   tools/diary.sh [BUILD [DOCS]]
 #
@@ -12,7 +12,6 @@ set -euo pipefail
 
 readonly key_delay=120 # milliseconds between keys, a quick typist's pace
 readonly timeout=10    # seconds for anything awaited
-readonly width=480     # pixels of the exported picture
 
 fail() {
   echo "diary: $*" >&2
@@ -96,7 +95,7 @@ type_keys d i a r y period h t m l Return
 until_true test -s diary.html || fail "no page saved within $timeout s"
 sleep 0.5
 
-"$build/player/quillreel-player" --export "$made/diary.gif" diary.html --width "$width" ||
+"$build/player/quillreel-player" --export "$made/diary.gif" diary.html ||
   fail "the player could not export the diary"
 
 "$build/player/quillreel-player" diary.html >player.log 2>&1 &
