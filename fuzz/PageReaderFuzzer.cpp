@@ -4,13 +4,19 @@
 //  - every frame's text can be read, its lines no more than its rows, none
 //    of them with a blank at either end;
 //  - frames checked for bytes CP932 lacks from the last on know no earlier one;
-//  - a page cut anywhere gives no more frames than the whole page.
+//  - a page cut anywhere gives no more frames than the whole page;
+//  - every frame of the built page lays out within its rows: line starts in
+//    order, the caret and the composition on rows that show;
+//  - the built page exports through the GIF and the WebP encoder on a small
+//    canvas into memory, a file whose header and length agree with it.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "fuzz/FuzzInput.h"
+#include "player/Export.h"
+#include "player/FrameLayout.h"
 #include "player/FrameText.h"
 #include "player/PageIndex.h"
 #include "player/UndecodableFrames.h"
@@ -48,6 +54,64 @@ void CheckIndex(std::string_view page, const PageIndex& index) {
     Check(undecodable.First().value_or(i) >= i);
   }
   Check(index.widestCells <= kWrapCells);
+}
+
+void CheckLayout(const FrameLayout& frame) {
+  Check(frame.rows.size() <= kMostRows);
+  Check(frame.lineStarts.empty() || frame.lineStarts.front() == 0);
+  for (size_t i = 0; i < frame.lineStarts.size(); ++i) {
+    Check(frame.lineStarts[i] < std::max<size_t>(frame.rows.size(), 1));
+    Check(i == 0 || frame.lineStarts[i] > frame.lineStarts[i - 1]);
+  }
+  for (const RowSpan& span : frame.composition) {
+    Check(span.row < frame.rows.size() && span.begin <= span.end &&
+          span.end <= frame.rows[span.row].size());
+  }
+  if (frame.caretShown) {
+    Check(frame.caret.row < std::max<size_t>(frame.rows.size(), 1));
+    Check(frame.rows.empty() || frame.caret.column <= frame.rows[frame.caret.row].size());
+  }
+}
+
+// A picture of 16 × 8 that differs wherever the frames' text does: each row
+// of the picture a hash of one row of the text, the caret's row marked.
+Picture PictureOf(const FrameLayout& frame) {
+  Picture picture;
+  picture.width = 16;
+  picture.height = 8;
+  picture.pixels.assign(16 * 8, 0xFFFFFF);
+  picture.palette = {0xFFFFFF, 0x000000};
+  for (size_t row = 0; row < frame.rows.size() && row < 8; ++row) {
+    uint32_t hash = 2166136261u;
+    for (char32_t c : frame.rows[row]) hash = (hash ^ c) * 16777619u;
+    for (size_t x = 0; x < 16; ++x) {
+      picture.pixels[row * 16 + x] = (hash >> x) & 1 ? 0x000000 : 0xFFFFFF;
+    }
+  }
+  if (frame.caretShown && frame.caret.row < 8) picture.pixels[frame.caret.row * 16] = 0x0000FF;
+  return picture;
+}
+
+void CheckExport(const PageLayout& layout, bool webp, double postsPerSecond) {
+  StringSink sink;
+  std::unique_ptr<AnimationEncoder> encoder =
+      webp ? MakeWebpEncoder(16, 8, sink) : MakeGifEncoder(16, 8, sink);
+  ExportOptions options;
+  options.postsPerSecond = postsPerSecond;
+  options.threads = 1;
+  EncodeAnimation(
+      layout, [] { return RenderFrame([](const FrameLayout& frame) { return PictureOf(frame); }); },
+      *encoder, 16, 8, options);
+  const std::string& bytes = sink.Bytes();
+  if (webp) {
+    Check(bytes.size() > 12 && bytes.compare(0, 4, "RIFF") == 0 &&
+          bytes.compare(8, 4, "WEBP") == 0);
+    uint32_t size = 0;
+    for (int i = 0; i < 4; ++i) size |= uint32_t(uint8_t(bytes[4 + i])) << (8 * i);
+    Check(size == bytes.size() - 8);
+  } else {
+    Check(bytes.size() > 13 && bytes.compare(0, 6, "GIF89a") == 0 && bytes.back() == ';');
+  }
 }
 
 // A page of the recorder's lines and a few others, in the input's order.
@@ -96,5 +160,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckIndex(part, partIndex);
   Check(partIndex.frames.size() <= built.frames.size() + 1);
   Check(partIndex.ticks <= built.ticks);
+
+  PageLayout layout(page, built);
+  for (size_t i = 0; i < built.frames.size(); ++i) CheckLayout(layout.LayOut(i));
+  if (!built.frames.empty()) {
+    // A slow pace gives frames longer than the formats' longest delays.
+    double postsPerSecond = size > 1 && data[1] < 16 ? 0.0001 : 30;
+    CheckExport(layout, size > 2 && data[2] % 2 == 1, postsPerSecond);
+  }
   return 0;
 }

@@ -186,6 +186,12 @@ class GifEncoder : public AnimationEncoder {
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     Check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension));
+    // giflib keeps a copy of the last local table and, given none, forgets
+    // it without freeing it.
+    if (!indexed.table && gif_->Image.ColorMap != nullptr) {
+      GifFreeMapObject(gif_->Image.ColorMap);
+      gif_->Image.ColorMap = nullptr;
+    }
     Check(EGifPutImageDesc(gif_, area.left, area.top, area.Width(), area.Height(), false,
                            indexed.table.get()));
     for (int y = 0; y < area.Height(); ++y) {
