@@ -11,6 +11,7 @@
 
 #include "tests/player/PageBuilder.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/support/MemoryCgroup.h"
 #include "tests/support/NoUnnamedFiles.h"
 
 namespace {
@@ -102,5 +103,25 @@ TEST_P(HostileExportTest, EndsWithAStatusAndLeavesTheFilesAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(Limits, HostileExportTest, testing::ValuesIn(kHostileCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A page larger than its memory cgroup leaves is refused before it is read:
+// the kernel does not refuse the page's block, but ends the process that
+// fills it. The test and the player run in a cgroup of 400 MiB; the page
+// opens as a page should and holds 1 GB.
+TEST_F(PlayerFixture, APageBeyondTheCgroupsMemoryIsRefusedBeforeItIsRead) {
+  MemoryCgroup cgroup(uint64_t{400} << 20);
+  if (!cgroup.Made()) GTEST_SKIP() << "no memory cgroup can be made here";
+  QString page = Path(QStringLiteral("page.html"));
+  Write(QStringLiteral("page.html"), "<html>\r\n<head>\r\n</head>\r\n<body>\r\n");
+  ASSERT_EQ(truncate(page.toLocal8Bit().constData(), off_t{1} << 30), 0);
+  QProcess player;
+  player.start(QStringLiteral(QUILLREEL_PLAYER),
+               {QStringLiteral("--export"), Path(QStringLiteral("out.gif")), page});
+  ASSERT_TRUE(player.waitForFinished(60000));
+  QString said = QString::fromUtf8(player.readAllStandardError());
+  EXPECT_EQ(player.exitStatus(), QProcess::NormalExit) << said.toStdString();
+  EXPECT_EQ(player.exitCode(), 1) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("is too large to open here"))) << said.toStdString();
+}
 
 }  // namespace
