@@ -29,17 +29,23 @@ PageError Unreadable(const std::string& fileName, int error) {
                        .Arg(std::strerror(error)));
 }
 
+// The bytes in which a page shows its first post, a few lines after "<body>".
+constexpr size_t kOpeningBytes = 64 << 10;
+
 // A page that Quillreel saved begins with "<html>"; one that an editor
 // touched may have gained a byte-order mark, blanks or capitals before it.
-// Anything else is no page, however large, and is refused before it is read.
+// Its first post follows within its opening bytes. Anything else is no page,
+// however large, and is refused before more of it is read.
 bool OpensLikeAPage(int fd) {
-  char opening[256];
+  std::string opening(kOpeningBytes, '\0');
   ssize_t got;
   do {
-    got = pread(fd, opening, sizeof opening, 0);
+    got = pread(fd, opening.data(), opening.size(), 0);
   } while (got < 0 && errno == EINTR);
   if (got < 0) return true;  // the read that follows gives the reason
-  std::string_view bytes(opening, static_cast<size_t>(got));
+  std::string_view bytes(opening.data(), static_cast<size_t>(got));
+  // A short file holds what it holds; the index finds its posts or none.
+  if (bytes.size() == kOpeningBytes && !HoldsPostHeader(bytes)) return false;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   size_t start = bytes.find_first_not_of(" \t\r\n");
   if (start == std::string_view::npos) return false;

@@ -211,3 +211,5 @@ size_t PageIndex::ChapterOf(size_t frame) const {
   auto after = std::upper_bound(chapters.begin(), chapters.end(), frame);
   return after == chapters.begin() ? 0 : static_cast<size_t>(after - chapters.begin()) - 1;
 }
+
+bool HoldsPostHeader(std::string_view bytes) { return bytes.find(kHeaderText) != kNoLine; }

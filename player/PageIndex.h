@@ -48,3 +48,6 @@ using ReadProgress = std::function<void(uint64_t bytesRead)>;
 // Finds the posts of a page. Lines that belong to no post are passed over, so
 // a file that is no saved page gives no frames.
 PageIndex IndexPage(std::string_view page, const ReadProgress& progress = {});
+
+// Whether the bytes hold the header line of a post, from its " : " on.
+bool HoldsPostHeader(std::string_view bytes);

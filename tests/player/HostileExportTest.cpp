@@ -26,7 +26,8 @@ constexpr bool kSanitized = false;
 
 struct HostileCase {
   const char* name;
-  // "golden"; "sparse": 3 GB of nothing; "tall": a post of 900 lines of x,
+  // "golden"; "sparse": 3 GB of nothing; "sparse-html": the same after a
+  // page's opening lines, with no post; "tall": a post of 900 lines of x,
   // whose picture at 8192 pixels does not fit in 300 MB.
   const char* page;
   const char* output;  // a file name, or "PAGE" for the page itself, named page.gif
@@ -48,6 +49,8 @@ const HostileCase kHostileCases[] = {
      "is too large to export here: the memory ran out."},
     {"SparseFileIsRefusedUnread", "sparse", "out.gif", RLIM_INFINITY, rlim_t{1} << 30, false, 1,
      "holds no posts"},
+    {"PageWithoutPostsIsRefusedUnread", "sparse-html", "out.gif", RLIM_INFINITY, rlim_t{1} << 30,
+     false, 1, "holds no posts"},
 };
 
 class HostileExportTest : public PlayerFixture, public testing::WithParamInterface<HostileCase> {};
@@ -65,6 +68,9 @@ TEST_P(HostileExportTest, EndsWithAStatusAndLeavesTheFilesAsTheyWere) {
     std::vector<std::string> lines(900, "x");
     Write(pageName, Document({Post(1, lines, 0), Post(2, {"\x8A\xBF"}, 0)}));
   } else {
+    if (std::string(c.page) == "sparse-html") {
+      Write(pageName, "<html>\r\n<head>\r\n</head>\r\n<body>\r\n");
+    }
     int fd = open(page.toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0644);
     ASSERT_EQ(ftruncate(fd, off_t{3} << 30), 0);
     close(fd);
@@ -72,7 +78,7 @@ TEST_P(HostileExportTest, EndsWithAStatusAndLeavesTheFilesAsTheyWere) {
   QString output = ontoPage ? page : Path(QString::fromUtf8(c.output));
   if (output != page) Write(QFileInfo(output).fileName(), "before");
   std::string before = Read(output);
-  std::string pageBefore = std::string(c.page) != "sparse" ? Read(page) : "";
+  std::string pageBefore = std::string(c.page).rfind("sparse", 0) != 0 ? Read(page) : "";
 
   QProcess player;
   player.setChildProcessModifier([c] {
@@ -107,12 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Limits, HostileExportTest, testing::ValuesIn(kHostileCa
 // A page larger than its memory cgroup leaves is refused before it is read:
 // the kernel does not refuse the page's block, but ends the process that
 // fills it. The test and the player run in a cgroup of 400 MiB; the page
-// opens as a page should and holds 1 GB.
+// opens as a page should, with a post, and holds 1 GB.
 TEST_F(PlayerFixture, APageBeyondTheCgroupsMemoryIsRefusedBeforeItIsRead) {
   MemoryCgroup cgroup(uint64_t{400} << 20);
   if (!cgroup.Made()) GTEST_SKIP() << "no memory cgroup can be made here";
   QString page = Path(QStringLiteral("page.html"));
-  Write(QStringLiteral("page.html"), "<html>\r\n<head>\r\n</head>\r\n<body>\r\n");
+  Write(QStringLiteral("page.html"),
+        "<html>\r\n<head>\r\n</head>\r\n<body>\r\n" + Post(1, {"\x8A\xBF"}, 0));
   ASSERT_EQ(truncate(page.toLocal8Bit().constData(), off_t{1} << 30), 0);
   QProcess player;
   player.start(QStringLiteral(QUILLREEL_PLAYER),
