@@ -208,13 +208,25 @@ function decodedImage(bytes) {
     const track = decoder.tracks.selectedTrack;
     const durations = [];
     const sizes = new Set();
+    // The last picture as the decoder composes it from those before it.
+    const last = { clear: 0, dark: 0 };
     for (let i = 0; i < track.frameCount; ++i) {
       const { image } = await decoder.decode({ frameIndex: i });
       durations.push(image.duration / 1000);
       sizes.add(`${image.displayWidth}x${image.displayHeight}`);
+      if (i === track.frameCount - 1) {
+        const canvas = new OffscreenCanvas(image.displayWidth, image.displayHeight);
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        for (let p = 0; p < pixels.length; p += 4) {
+          if (pixels[p + 3] < 255) ++last.clear;
+          if (pixels[p] < 128) ++last.dark;
+        }
+      }
       image.close();
     }
-    return { durations, sizes: [...sizes], forever: track.repetitionCount === Infinity };
+    return { durations, sizes: [...sizes], forever: track.repetitionCount === Infinity, last };
   }, bytes);
 }
 
@@ -259,6 +271,10 @@ describe("exports", () => {
     execFileSync(desktopPlayer, ["--export", desktopFile, workedExample, "--width", "480", "--rate", "30"]);
     const desktops = await decodedImage([...readFileSync(desktopFile)]);
     assert.equal(browsers.forever, true);
+    // Pictures that keep what lies under them still compose the whole text.
+    assert.equal(browsers.last.clear, 0);
+    assert.ok(browsers.last.dark > desktops.last.dark * 0.8 && browsers.last.dark < desktops.last.dark * 1.25,
+      `${browsers.last.dark} dark pixels beside the desktop's ${desktops.last.dark}`);
     assert.deepEqual(browsers.durations, desktops.durations);
     // One size, the desktop's width; the height within the few pixels a line
     // by which Chromium's and Qt's line spacing of one font differ.

@@ -77,6 +77,8 @@ function samePixels(a: Uint8ClampedArray<ArrayBuffer>, b: Uint8ClampedArray<Arra
 async function eachPicture(
   job: ExportJob,
   geometry: Geometry,
+  // Whether add reads the canvas (a video's encoder does) rather than the pixels.
+  readsCanvas: boolean,
   add: (pixels: Uint8ClampedArray<ArrayBuffer>, canvas: OffscreenCanvas, picture: Picture) => Promise<void>,
 ) {
   const { core, summary, settings } = job;
@@ -93,9 +95,9 @@ async function eachPicture(
       if (shown && samePixels(picture, shown)) continue;
       if (shown) {
         // The canvas holds the new picture: the one before is drawn again.
-        context.putImageData(new ImageData(shown, size.width, size.height), 0, 0);
+        if (readsCanvas) context.putImageData(new ImageData(shown, size.width, size.height), 0, 0);
         await add(shown, canvas, { startSeconds: shownSince / rate, endSeconds: step.tick / rate });
-        context.putImageData(new ImageData(picture, size.width, size.height), 0, 0);
+        if (readsCanvas) context.putImageData(new ImageData(picture, size.width, size.height), 0, 0);
       }
       shown = picture;
       shownSince = step.tick;
@@ -112,26 +114,36 @@ async function eachPicture(
 const kLongestGifDelay = 65535;
 
 // Times are rounded to hundredths from the start, so that rounding never
-// adds up along the pictures.
+// adds up along the pictures. Each picture after the first keeps the one
+// before where it is the same, its unchanged pixels transparent: runs of them
+// cost a GIF next to nothing.
 async function exportGif(job: ExportJob, geometry: Geometry) {
   const size = geometry.canvas;
   const gif = GIFEncoder();
-  const palette = paletteOf(job.settings.theme);
-  let first = true;
-  await eachPicture(job, geometry, async (pixels, _canvas, picture) => {
-    const indexed = applyPalette(pixels, palette);
+  const colours = paletteOf(job.settings.theme);
+  // The last entry repeats the background, so that no pixel is mapped to it:
+  // it stands for "as before".
+  const unchanged = colours.length;
+  const palette = [...colours, colours[0]];
+  let before: Uint8Array | undefined;
+  await eachPicture(job, geometry, false, async (pixels, _canvas, picture) => {
+    const indexed = applyPalette(pixels, colours);
+    const written = before ? indexed.map((index, i) => (index === before![i] ? unchanged : index)) : indexed;
     let delay = Math.round(picture.endSeconds * 100) - Math.round(picture.startSeconds * 100);
     // A picture shown longer than a GIF's longest delay goes in as several.
     do {
       const part = Math.min(delay, kLongestGifDelay);
-      gif.writeFrame(indexed, size.width, size.height, {
-        palette: first ? palette : undefined,
+      gif.writeFrame(written, size.width, size.height, {
+        palette: before ? undefined : palette,
         delay: part * 10,
         repeat: 0,
+        transparent: before !== undefined,
+        transparentIndex: unchanged,
+        dispose: 1,
       });
-      first = false;
       delay -= part;
     } while (delay > 0);
+    before = indexed;
   });
   gif.finish();
   return new Blob([gif.bytes()], { type: "image/gif" });
@@ -149,7 +161,7 @@ async function exportVideo(job: ExportJob, geometry: Geometry, format: "webm" | 
   });
   let source: CanvasSource | undefined;
   try {
-    await eachPicture(job, geometry, async (_pixels, canvas, picture) => {
+    await eachPicture(job, geometry, true, async (_pixels, canvas, picture) => {
       if (!source) {
         source = new CanvasSource(canvas, { codec, bitrate: QUALITY_HIGH });
         output.addVideoTrack(source);
