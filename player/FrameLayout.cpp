@@ -66,8 +66,8 @@ size_t AppendedKanaAt(std::string_view before, std::string_view after) {
   if (before.empty()) {
     // The text had no line: the kana makes the first.
     size_t kana = kIndent.size();
-    bool first = after.size() == kana + 2 + kLineEnd.size() &&
-                 after.substr(0, kana) == kIndent && IsTypedKana(after.substr(kana, 2));
+    bool first = after.size() == kana + 2 + kLineEnd.size() && after.substr(0, kana) == kIndent &&
+                 IsTypedKana(after.substr(kana, 2));
     return first ? kana : kNone;
   }
   if (after.size() != before.size() + 2) return kNone;
@@ -136,7 +136,10 @@ bool AppendRows(const std::u32string& line, std::vector<std::u32string>& rows) {
 }  // namespace
 
 PageLayout::PageLayout(std::string_view page, const PageIndex& index)
-    : page_(page), index_(index), composing_(index.frames.size()), undecodable_(index.frames.size()) {
+    : page_(page),
+      index_(index),
+      composing_(index.frames.size()),
+      undecodable_(index.frames.size()) {
   for (size_t c = 0; c < index.chapters.size(); ++c) {
     size_t end = c + 1 < index.chapters.size() ? index.chapters[c + 1] : index.frames.size();
     FindCompositions(index.chapters[c], end);

@@ -25,8 +25,7 @@ int RunWithoutWindow(const CommandLine& line) {
     case CommandLine::Action::kShowVersion:
       std::printf("%s\n", line.text.trimmed().toLocal8Bit().constData());
       return 0;
-    case CommandLine::Action::kExport:
-      return RunExportCommand(line.image, line.page, line.options);
+    case CommandLine::Action::kExport: return RunExportCommand(line.image, line.page, line.options);
     default:
       Say(line.text.toStdString());
       Say(UsageLine().toStdString());

@@ -48,28 +48,42 @@ std::optional<int> WholeIn(const QString& text, int least, int most) {
 }
 
 struct Options {
-  QCommandLineOption exportTo{QStringLiteral("export"),
-                              QCoreApplication::translate("CommandLine", "Write IMAGE (.gif, .webp, .mp4 or .webm) from PAGE, with no "
-                                 "window.")};
-  QCommandLineOption rate{QStringLiteral("rate"),
-                          QCoreApplication::translate("CommandLine", "Posts a second, from 0.1 to 1000 (30, as TAB repeats)."),
-                          QStringLiteral("POSTS")};
-  QCommandLineOption width{QStringLiteral("width"),
-                           QCoreApplication::translate("CommandLine", "The picture's width, from 16 to 8192 pixels; its height follows."),
-                           QStringLiteral("PIXELS")};
+  QCommandLineOption exportTo{
+      QStringLiteral("export"),
+      QCoreApplication::translate("CommandLine",
+                                  "Write IMAGE (.gif, .webp, .mp4 or .webm) from PAGE, with no "
+                                  "window.")};
+  QCommandLineOption rate{
+      QStringLiteral("rate"),
+      QCoreApplication::translate("CommandLine",
+                                  "Posts a second, from 0.1 to 1000 (30, as TAB repeats)."),
+      QStringLiteral("POSTS")};
+  QCommandLineOption width{
+      QStringLiteral("width"),
+      QCoreApplication::translate(
+          "CommandLine", "The picture's width, from 16 to 8192 pixels; its height follows."),
+      QStringLiteral("PIXELS")};
   QCommandLineOption size{QStringLiteral("size"),
-                          QCoreApplication::translate("CommandLine", "A fixed canvas, such as 1280x720 or 1080x1080: the text scaled to "
-                             "fit and centred."),
+                          QCoreApplication::translate(
+                              "CommandLine",
+                              "A fixed canvas, such as 1280x720 or 1080x1080: the text scaled to "
+                              "fit and centred."),
                           QStringLiteral("WIDTHxHEIGHT")};
-  QCommandLineOption fontSize{QStringLiteral("font-size"),
-                              QCoreApplication::translate("CommandLine", "The text's size, from 6 to 1000 pixels; the canvas grows with "
-                                 "it where no size is fixed."),
-                              QStringLiteral("PIXELS")};
-  QCommandLineOption theme{QStringLiteral("theme"), QCoreApplication::translate("CommandLine", "The colours: light (as by default) or dark."),
-                           QStringLiteral("light|dark")};
+  QCommandLineOption fontSize{
+      QStringLiteral("font-size"),
+      QCoreApplication::translate("CommandLine",
+                                  "The text's size, from 6 to 1000 pixels; the canvas grows with "
+                                  "it where no size is fixed."),
+      QStringLiteral("PIXELS")};
+  QCommandLineOption theme{
+      QStringLiteral("theme"),
+      QCoreApplication::translate("CommandLine", "The colours: light (as by default) or dark."),
+      QStringLiteral("light|dark")};
   QCommandLineOption hold{QStringLiteral("hold"),
-                          QCoreApplication::translate("CommandLine", "How long the finished text stays before the animation starts again, "
-                             "from 0 to 3600 seconds (2.5); 0 keeps the page's own timing."),
+                          QCoreApplication::translate(
+                              "CommandLine",
+                              "How long the finished text stays before the animation starts again, "
+                              "from 0 to 3600 seconds (2.5); 0 keeps the page's own timing."),
                           QStringLiteral("SECONDS")};
 };
 
@@ -83,12 +97,16 @@ std::optional<ExportOptions> ExportOptionsOf(const QCommandLineParser& parser,
   };
   if (parser.isSet(options.rate)) {
     std::optional<double> rate = NumberIn(parser.value(options.rate), 0.1, 1000);
-    if (!rate) return fail(QCoreApplication::translate("CommandLine", "--rate takes a number of posts a second from 0.1 to 1000"));
+    if (!rate)
+      return fail(QCoreApplication::translate(
+          "CommandLine", "--rate takes a number of posts a second from 0.1 to 1000"));
     result.postsPerSecond = *rate;
   }
   if (parser.isSet(options.width)) {
     std::optional<int> width = WholeIn(parser.value(options.width), 16, 8192);
-    if (!width) return fail(QCoreApplication::translate("CommandLine", "--width takes a number of pixels from 16 to 8192"));
+    if (!width)
+      return fail(QCoreApplication::translate("CommandLine",
+                                              "--width takes a number of pixels from 16 to 8192"));
     result.width = *width;
   }
   if (parser.isSet(options.size)) {
@@ -100,14 +118,18 @@ std::optional<ExportOptions> ExportOptionsOf(const QCommandLineParser& parser,
       height = WholeIn(match.captured(2), 16, 65535);
     }
     if (!width || !height) {
-      return fail(QCoreApplication::translate("CommandLine", "--size takes WIDTHxHEIGHT in pixels, each from 16 to 65535, such as 1280x720"));
+      return fail(QCoreApplication::translate(
+          "CommandLine",
+          "--size takes WIDTHxHEIGHT in pixels, each from 16 to 65535, such as 1280x720"));
     }
     result.canvasWidth = *width;
     result.canvasHeight = *height;
   }
   if (parser.isSet(options.fontSize)) {
     std::optional<int> pixels = WholeIn(parser.value(options.fontSize), 6, 1000);
-    if (!pixels) return fail(QCoreApplication::translate("CommandLine", "--font-size takes a number of pixels from 6 to 1000"));
+    if (!pixels)
+      return fail(QCoreApplication::translate(
+          "CommandLine", "--font-size takes a number of pixels from 6 to 1000"));
     result.fontPixels = *pixels;
   }
   if (parser.isSet(options.theme)) {
@@ -119,7 +141,9 @@ std::optional<ExportOptions> ExportOptionsOf(const QCommandLineParser& parser,
   }
   if (parser.isSet(options.hold)) {
     std::optional<double> hold = NumberIn(parser.value(options.hold), 0, 3600);
-    if (!hold) return fail(QCoreApplication::translate("CommandLine", "--hold takes a number of seconds from 0 to 3600"));
+    if (!hold)
+      return fail(QCoreApplication::translate("CommandLine",
+                                              "--hold takes a number of seconds from 0 to 3600"));
     result.holdSeconds = *hold;
   }
   return result;
@@ -135,23 +159,28 @@ bool HasOptions(int argc, char** argv) {
 }
 
 QString UsageLine() {
-  return QCoreApplication::translate("CommandLine", "usage: quillreel-player [PAGE] | --export IMAGE PAGE [options]; --help lists them");
+  return QCoreApplication::translate(
+      "CommandLine",
+      "usage: quillreel-player [PAGE] | --export IMAGE PAGE [options]; --help lists them");
 }
 
 CommandLine ReadCommandLine(int argc, char** argv) {
   Arguments words(argc, argv);
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QCoreApplication::translate("CommandLine", "Plays a page that Quillreel saved, or exports it as an animated image or a video."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine",
+      "Plays a page that Quillreel saved, or exports it as an animated image or a video."));
   QCommandLineOption help = parser.addHelpOption();
   QCommandLineOption version = parser.addVersionOption();
   Options options;
-  parser.addOptions({options.exportTo, options.rate, options.width, options.size,
-                     options.fontSize, options.theme, options.hold});
-  parser.addPositionalArgument(QStringLiteral("PAGE"),
-                               QCoreApplication::translate("CommandLine", "The page to play; with --export, the image to write and then "
+  parser.addOptions({options.exportTo, options.rate, options.width, options.size, options.fontSize,
+                     options.theme, options.hold});
+  parser.addPositionalArgument(
+      QStringLiteral("PAGE"),
+      QCoreApplication::translate("CommandLine",
+                                  "The page to play; with --export, the image to write and then "
                                   "the page to read."),
-                               QStringLiteral("[IMAGE] [PAGE]"));
+      QStringLiteral("[IMAGE] [PAGE]"));
 
   CommandLine line;
   auto wrong = [&](const QString& text) {
@@ -181,7 +210,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       return wrong(QCoreApplication::translate("CommandLine", "--%1 goes with --export")
                        .arg(parser.optionNames().front()));
     }
-    if (positional.size() > 1) return wrong(QCoreApplication::translate("CommandLine", "the window opens one page"));
+    if (positional.size() > 1)
+      return wrong(QCoreApplication::translate("CommandLine", "the window opens one page"));
     if (!positional.isEmpty()) line.page = words.BytesOf(positional.front());
     return line;
   }
@@ -189,7 +219,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   std::optional<ExportOptions> exportOptions = ExportOptionsOf(parser, options, problem);
   if (!exportOptions) return wrong(problem);
   if (positional.size() != 2) {
-    return wrong(QCoreApplication::translate("CommandLine", "--export takes the image to write and the page to read"));
+    return wrong(QCoreApplication::translate(
+        "CommandLine", "--export takes the image to write and the page to read"));
   }
   line.action = CommandLine::Action::kExport;
   line.image = words.BytesOf(positional[0]);

@@ -101,7 +101,8 @@ QString FamilyMatching(const char* name, bool* colour = nullptr) {
   }
   FcBool inColour = FcFalse;
   if (colour != nullptr) {
-    *colour = match != nullptr && FcPatternGetBool(match, FC_COLOR, 0, &inColour) == FcResultMatch &&
+    *colour = match != nullptr &&
+              FcPatternGetBool(match, FC_COLOR, 0, &inColour) == FcResultMatch &&
               inColour == FcTrue;
   }
   if (match != nullptr) FcPatternDestroy(match);
@@ -171,11 +172,9 @@ FrameGeometry FrameRenderer::GeometryOf(int fontPixels, QSize fixed) const {
   geometry.fontPixels = std::max(fontPixels, 1);
   double text = geometry.fontPixels;
   QSizeF block(columns_ * perPixel_.cell * text, rows_ * perPixel_.line * text);
-  geometry.canvas = QSize(fixed.width() > 0 ? fixed.width()
-                                            : static_cast<int>(std::ceil(block.width() + 2 * text)),
-                          fixed.height() > 0
-                              ? fixed.height()
-                              : static_cast<int>(std::ceil(block.height() + 2 * text)));
+  geometry.canvas = QSize(
+      fixed.width() > 0 ? fixed.width() : static_cast<int>(std::ceil(block.width() + 2 * text)),
+      fixed.height() > 0 ? fixed.height() : static_cast<int>(std::ceil(block.height() + 2 * text)));
   geometry.origin = QPointF((geometry.canvas.width() - block.width()) / 2,
                             (geometry.canvas.height() - block.height()) / 2);
   return geometry;
@@ -205,9 +204,9 @@ FrameGeometry FrameRenderer::ForWidth(int width) const {
 FrameGeometry FrameRenderer::ToFit(QSize box) const { return GeometryOf(FontToFit(box), {}); }
 
 FrameGeometry FrameRenderer::ForExport(const ExportOptions& options, int mostSide) const {
-  QSize fixed(options.canvasWidth > 0 && options.canvasHeight > 0 ? options.canvasWidth
-                                                                   : options.width,
-              options.canvasWidth > 0 && options.canvasHeight > 0 ? options.canvasHeight : 0);
+  QSize fixed(
+      options.canvasWidth > 0 && options.canvasHeight > 0 ? options.canvasWidth : options.width,
+      options.canvasWidth > 0 && options.canvasHeight > 0 ? options.canvasHeight : 0);
   int pixels = options.fontPixels;
   if (fixed.width() > 0) {
     int fitting = FontToFit(fixed);

@@ -80,7 +80,8 @@ TEST_P(CommandLineTest, EndsWithItsStatusWithNoDisplay) {
   Finished run = RunPlayer(arguments);
   EXPECT_EQ(run.status, c.status) << run.err.toStdString();
   for (const char* text : c.out) {
-    EXPECT_TRUE(run.out.contains(QString::fromUtf8(text))) << text << " in " << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8(text)))
+        << text << " in " << run.out.toStdString();
   }
   EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.err))) << run.err.toStdString();
   if (c.status == 2) EXPECT_TRUE(run.err.contains(QStringLiteral("--help"))) << "no usage";
@@ -93,21 +94,33 @@ INSTANTIATE_TEST_SUITE_P(Lines, CommandLineTest, testing::ValuesIn(kLines),
 struct OptionCase {
   const char* name;
   QStringList options;
-  int width, height;     // 0: not checked
+  int width, height;  // 0: not checked
   QColor background;
-  double lastSeconds;    // the last picture's delay
+  double lastSeconds;  // the last picture's delay
 };
 
 // worked-example's last frame is one post, 1/30 s at the default pace.
 const OptionCase kOptions[] = {
     {"Defaults", {}, kDefaultWidth, 0, ColoursOf(Theme::kLight).background, kDefaultHoldSeconds},
     {"Slide", {"--size", "1280x720"}, 1280, 720, ColoursOf(Theme::kLight).background, 2.5},
-    {"Square", {"--size", "1080x1080", "--theme", "dark"}, 1080, 1080,
-     ColoursOf(Theme::kDark).background, 2.5},
-    {"ThePagesOwnTiming", {"--hold", "0"}, kDefaultWidth, 0, ColoursOf(Theme::kLight).background,
+    {"Square",
+     {"--size", "1080x1080", "--theme", "dark"},
+     1080,
+     1080,
+     ColoursOf(Theme::kDark).background,
+     2.5},
+    {"ThePagesOwnTiming",
+     {"--hold", "0"},
+     kDefaultWidth,
+     0,
+     ColoursOf(Theme::kLight).background,
      0.03},
-    {"ALongHold", {"--hold", "10", "--rate", "10"}, kDefaultWidth, 0,
-     ColoursOf(Theme::kLight).background, 10},
+    {"ALongHold",
+     {"--hold", "10", "--rate", "10"},
+     kDefaultWidth,
+     0,
+     ColoursOf(Theme::kLight).background,
+     10},
     {"AWidth", {"--width", "200"}, 200, 0, ColoursOf(Theme::kLight).background, 2.5},
 };
 

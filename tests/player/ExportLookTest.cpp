@@ -150,8 +150,8 @@ TEST_F(ExportLookTest, TheDefaultTextIsAtLeast24PixelsHigh) {
   EXPECT_GT(geometry.canvas.width(), kDefaultWidth);
   // A short text fills the default width with larger text.
   Page short_(Golden("worked-example").toStdString());
-  FrameGeometry wide = FrameRenderer(short_.Index(), ColoursOf(Theme::kLight))
-                           .ForExport(ExportOptions(), 65535);
+  FrameGeometry wide =
+      FrameRenderer(short_.Index(), ColoursOf(Theme::kLight)).ForExport(ExportOptions(), 65535);
   EXPECT_EQ(wide.canvas.width(), kDefaultWidth);
   EXPECT_GT(wide.fontPixels, kLeastDefaultFontPixels);
 }
@@ -197,8 +197,7 @@ TEST_F(ExportLookTest, TheReadingIsUnderlinedAndTheCaretStandsAfterTheText) {
 TEST_F(ExportLookTest, AnEmojiIsDrawnInColour) {
   if (FontFamilies().size() < 2) GTEST_SKIP() << "no colour emoji font";
   for (const char* extension : {"gif", "webp"}) {
-    DecodedAnimation decoded =
-        Export(Read(Golden("character-mapping")), Options(), extension);
+    DecodedAnimation decoded = Export(Read(Golden("character-mapping")), Options(), extension);
     const QImage& last = decoded.frames.back();
     QColor accent = ColoursOf(Theme::kLight).accent;
     int coloured = 0;

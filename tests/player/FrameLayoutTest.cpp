@@ -47,15 +47,15 @@ struct LayoutPage {
 };
 
 std::vector<ExpectedLayout> WorkedExample(uint32_t loop) {
-  return {Typing({"か"}, 1, loop),        Typing({"かん"}, 2, loop), Text({"漢"}),
-          Text({"漢", ""}),               Typing({"漢", "て"}, 1, loop),
-          Text({"漢", "手"}),             Text({"漢", ""})};
+  return {Typing({"か"}, 1, loop), Typing({"かん"}, 2, loop),     Text({"漢"}),
+          Text({"漢", ""}),        Typing({"漢", "て"}, 1, loop), Text({"漢", "手"}),
+          Text({"漢", ""})};
 }
 
 const std::string kKa = "\x82\xA9", kN = "\x82\xF1", kKan = kKa + kN;  // か, ん
 const std::string kKi = "\x82\xAB", kTree = "\x96\xD8";                // き, 木
-const std::string kKanji = "\x8A\xBF", kSpace = "\x81\x40";           // 漢, 　
-const std::string kFullWidthA = "\x82\x60";                           // Ａ
+const std::string kKanji = "\x8A\xBF", kSpace = "\x81\x40";            // 漢, 　
+const std::string kFullWidthA = "\x82\x60";                            // Ａ
 
 // Frames of a Preview at Loop 3: each state's posts in a row.
 std::string Loop3(const std::vector<std::vector<std::string>>& states,
@@ -126,10 +126,13 @@ const LayoutPage kPages[] = {
     // A reading across the wrap at 80 cells: 39 wide letters and か fill the
     // first row, ん starts the second.
     {"reading-across-the-wrap",
-     Loop3({{Repeat(kFullWidthA, 39)}, {Repeat(kFullWidthA, 39) + kKa},
-            {Repeat(kFullWidthA, 39) + kKan}, {Repeat(kFullWidthA, 39) + kKanji}},
+     Loop3({{Repeat(kFullWidthA, 39)},
+            {Repeat(kFullWidthA, 39) + kKa},
+            {Repeat(kFullWidthA, 39) + kKan},
+            {Repeat(kFullWidthA, 39) + kKanji}},
            {2, 1, 1, 2}),
-     {Text({std::string(Repeat("Ａ", 39))}), Typing({Repeat("Ａ", 39) + "か"}, 1, 3),
+     {Text({std::string(Repeat("Ａ", 39))}),
+      Typing({Repeat("Ａ", 39) + "か"}, 1, 3),
       {{Repeat("Ａ", 39) + "か", "ん"}, {{0, 39, 40}, {1, 0, 1}}, 3, {1, 1}},
       Text({Repeat("Ａ", 39) + "漢"})}},
 };
@@ -182,8 +185,7 @@ TEST(FrameLayout, GivesTheTextAsTyped) {
       {page("blanks-as-typed"), 0, " a  b\n　漢"},
       {page("reading-across-the-wrap"), 2, Repeat("Ａ", 39) + "かん"},
       // Wrapped after 40 wide letters, then a line of its own.
-      {Document({Post(1, {Repeat(kFullWidthA, 41), "\n" + kKa}, 0)}), 0,
-       Repeat("Ａ", 41) + "\nか"},
+      {Document({Post(1, {Repeat(kFullWidthA, 41), "\n" + kKa}, 0)}), 0, Repeat("Ａ", 41) + "\nか"},
   };
   for (const Case& c : kCases) {
     PageIndex index = IndexPage(c.page);
@@ -202,8 +204,8 @@ TEST(FrameLayout, LaysOutOnlyTheRowsThatShow) {
     PageIndex index = IndexPage(page);
     FrameLayout frame = PageLayout(page, index).LayOut(0);
     ASSERT_EQ(frame.rows.size(), kMostRows);
-    EXPECT_EQ(frame.rows.back(), U32(page.find("aaa") == std::string::npos ? "か"
-                                                                          : std::string(80, 'a')));
+    EXPECT_EQ(frame.rows.back(),
+              U32(page.find("aaa") == std::string::npos ? "か" : std::string(80, 'a')));
     EXPECT_FALSE(frame.caretShown);
     EXPECT_TRUE(frame.composition.empty());
   }
