@@ -60,7 +60,7 @@ void CompositionReadings::Append(Shown shown) {
   } else {
     shown.converting = !CanBeTyped(last != nullptr ? last->text : u"", shown.text);
   }
-  shown.after = last != nullptr ? last->after : ReadingRebuilder{};
+  shown.after = last != nullptr ? last->after : std::exchange(reconverted_, {});
   shown.after.Show(shown.text, shown.converting);
   shown_.push_back(std::move(shown));
 }
@@ -71,7 +71,13 @@ void CompositionReadings::End() {
   if (shownSinceCommit_) ended_ = true;
 }
 
+void CompositionReadings::Reconvert(std::u16string_view reading) {
+  reconverted_ = {};
+  reconverted_.Reconvert(reading);
+}
+
 std::u16string CompositionReadings::Commit(std::u16string_view result) {
+  reconverted_ = {};
   shownSinceCommit_ = false;
   bool endedUncommitted = std::exchange(ended_, false);
   size_t ending = shown_.size();

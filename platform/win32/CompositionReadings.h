@@ -41,6 +41,10 @@ class CompositionReadings {
   void End();
   // The input method committed result; returns the reading to record for it.
   std::u16string Commit(std::u16string_view result);
+  // The input method asked for the control's text to convert again
+  // (IMR_RECONVERTSTRING): the next composition reads as the commits that
+  // made that text were recorded, reading (ReadingRebuilder::Reconvert).
+  void Reconvert(std::u16string_view reading);
 
  private:
   struct Shown {
@@ -57,4 +61,5 @@ class CompositionReadings {
   bool shownSinceCommit_ = false;
   bool ended_ = false;            // the composition shown last has ended
   bool marksConversion_ = false;  // the input method has marked a conversion
+  ReadingRebuilder reconverted_;  // where the next composition starts
 };

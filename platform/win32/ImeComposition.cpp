@@ -3,8 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/win32/Handles.h"
 #include "platform/common/ImeContext.h"
+#include "platform/common/RecordedReadings.h"
+#include "platform/win32/Handles.h"
 #include "platform/win32/WideText.h"
 
 namespace {
@@ -29,6 +30,18 @@ bool MarksConversion(HIMC context) {
     }
   }
   return false;
+}
+
+// What the input method converts again when it asks for the text
+// (IMR_RECONVERTSTRING): the selection.
+std::u16string SelectedText(HWND window) {
+  DWORD start = 0, end = 0;
+  SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  if (start >= end || end > text.size()) return {};
+  return std::u16string(text.begin() + start, text.begin() + end);
 }
 
 }  // namespace
@@ -112,6 +125,11 @@ bool ImeComposition::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       result = insertsResult_ ? DefWindowProcW(window, message, wParam, lParam)
                               : CallWindowProcW(original, window, message, wParam, lParam);
       return true;
+    case WM_IME_REQUEST:
+      if (wParam == IMR_RECONVERTSTRING) {
+        readings_.Reconvert(ApplicationRecordedReadings().ReadingOf(SelectedText(window)));
+      }
+      return false;
     case kSystemImeComposition: break;
     default: return false;
   }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/WideText.h"
@@ -294,6 +296,52 @@ INSTANTIATE_TEST_SUITE_P(Sessions, RecordedUnderWine, testing::ValuesIn(AllWineR
                            return std::string(info.param.inputMethod) + "_" +
                                   info.param.composition->name;
                          });
+
+// A Windows IME asks the control for the text that it converts again
+// (IMR_RECONVERTSTRING), the selection, and may then show only candidates and
+// give no reading: the commits that made the text read for it, joined; text
+// that no commits in a row made reads as before. Without the request the
+// same candidates are a conversion of what they show.
+TEST_F(Hook, ReconvertedTextReadsAsItsCommitsWereRecorded) {
+  struct Row {
+    const char* name;
+    DWORD selectedFrom, selectedTo;  // in 感じて
+    bool requested;
+    std::string reading;
+  };
+  const std::string kanji = "\x82\xA9\x82\xF1\x82\xB6";  // かんじ
+  const std::string kanjiResult = "\x8A\xBF\x8E\x9A";    // 漢字
+  const Row rows[] = {
+      {"one commit", 0, 2, true, kanji},
+      {"two commits", 0, 3, true, kanji + "\x82\xC4"},  // かんじて
+      {"part of a commit", 0, 1, true, kanjiResult},
+      {"no request", 0, 2, false, kanjiResult},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FormDriver driver;
+    HWND memo = driver.Memo();
+    SendConversionAsWineDoes(memo, L"\u304B\u3093\u3058", L"\u611F\u3058");  // 感じ
+    SendConversionAsWineDoes(memo, L"\u3066", L"\u3066");                    // て
+    SendMessageW(memo, EM_SETSEL, row.selectedFrom, row.selectedTo);
+    if (row.requested) SendMessageW(memo, WM_IME_REQUEST, IMR_RECONVERTSTRING, 0);
+    SendMessageW(memo, WM_IME_STARTCOMPOSITION, 0, 0);
+    SendComposition(memo, {L"\u611F\u3058", Converted(2), {}, {}});
+    SendComposition(memo, {L"\u6F22\u5B57", Converted(2), {}, {}});
+    SendComposition(memo, {{}, {}, L"\u6F22\u5B57", {}});
+    SendMessageW(memo, WM_IME_ENDCOMPOSITION, 0, 0);
+    // The conversions; 漢字 in place of what was selected adds an edit entry.
+    TForm1& f = driver.Form();
+    std::vector<std::pair<std::string, std::string>> conversions;
+    for (int32_t k = 0; k < f.Memo_Code.Count(); ++k) {
+      if (std::isdigit(static_cast<unsigned char>(f.Memo_Code.Get(k)[0])) != 0) {
+        conversions.emplace_back(f.Memo_Type.Get(k), f.Memo_Letters.Get(k));
+      }
+    }
+    ASSERT_EQ(conversions.size(), 3u);
+    EXPECT_EQ(conversions[2], std::make_pair(row.reading, kanjiResult));
+  }
+}
 
 // A composition that ended without a commit leaves no reading to the next.
 TEST_F(Hook, CancelledCompositionLeavesNoReading) {
