@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -29,30 +28,16 @@ PageError Unreadable(const std::string& fileName, int error) {
                        .Arg(std::strerror(error)));
 }
 
-// The bytes in which a page shows its first post, a few lines after "<body>".
-constexpr size_t kOpeningBytes = 64 << 10;
-
-// A page that Quillreel saved begins with "<html>"; one that an editor
-// touched may have gained a byte-order mark, blanks or capitals before it.
-// Its first post follows within its opening bytes. Anything else is no page,
-// however large, and is refused before more of it is read.
-bool OpensLikeAPage(int fd) {
+// The file's opening bytes, read without moving its offset, judged as a
+// page's; a file that cannot be read is left to the read that follows.
+bool FileOpensLikeAPage(int fd) {
   std::string opening(kOpeningBytes, '\0');
   ssize_t got;
   do {
     got = pread(fd, opening.data(), opening.size(), 0);
   } while (got < 0 && errno == EINTR);
   if (got < 0) return true;  // the read that follows gives the reason
-  std::string_view bytes(opening.data(), static_cast<size_t>(got));
-  // A short file holds what it holds; the index finds its posts or none.
-  if (bytes.size() == kOpeningBytes && !HoldsPostHeader(bytes)) return false;
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  size_t start = bytes.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos) return false;
-  std::string_view tag = bytes.substr(start, 5);
-  return tag.size() == 5 && std::equal(tag.begin(), tag.end(), "<html", [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
+  return OpensLikeAPage(std::string_view(opening.data(), static_cast<size_t>(got)));
 }
 
 class Descriptor {
@@ -86,7 +71,7 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
   if (status.st_size == 0) throw PageError(EmptyPageMessage(fileName));
   device_ = status.st_dev;
   inode_ = status.st_ino;
-  if (!OpensLikeAPage(file.get())) throw PageError(NoPostsMessage(fileName));
+  if (!FileOpensLikeAPage(file.get())) throw PageError(NoPostsMessage(fileName));
   // Memory that a cgroup limits is taken without complaint and then ends the
   // process once it is filled: the page must fit in what is offered.
   if (static_cast<uint64_t>(status.st_size) > MemoryOffered())

@@ -1,6 +1,7 @@
 #include "player/PageIndex.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -213,3 +214,18 @@ size_t PageIndex::ChapterOf(size_t frame) const {
 }
 
 bool HoldsPostHeader(std::string_view bytes) { return bytes.find(kHeaderText) != kNoLine; }
+
+// A page that Quillreel saved begins with "<html>"; one that an editor
+// touched may have gained a byte-order mark, blanks or capitals before it.
+// Its first post follows within its opening bytes.
+bool OpensLikeAPage(std::string_view bytes) {
+  // A short file holds what it holds; the index finds its posts or none.
+  if (bytes.size() >= kOpeningBytes && !HoldsPostHeader(bytes.substr(0, kOpeningBytes))) return false;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  size_t start = bytes.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return false;
+  std::string_view tag = bytes.substr(start, 5);
+  return tag.size() == 5 && std::equal(tag.begin(), tag.end(), "<html", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}

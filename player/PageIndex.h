@@ -51,3 +51,11 @@ PageIndex IndexPage(std::string_view page, const ReadProgress& progress = {});
 
 // Whether the bytes hold the header line of a post, from its " : " on.
 bool HoldsPostHeader(std::string_view bytes);
+
+// The bytes in which a page shows its first post, a few lines after "<body>".
+constexpr size_t kOpeningBytes = 64 << 10;
+
+// Whether a file's first kOpeningBytes (or all of a shorter file) open like a
+// page: anything else is no page, however large, and is refused before more
+// of it is read.
+bool OpensLikeAPage(std::string_view opening);

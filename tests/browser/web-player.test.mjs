@@ -368,6 +368,9 @@ describe("files that are no good page", () => {
     ["empty.html", Buffer.alloc(0), { plays: false, message: "“empty.html” is empty: there is nothing to play." }],
     ["notes.txt", Buffer.from("shopping: eggs, milk\r\n"), { plays: false, message: "“notes.txt” holds no posts: it is no page that Quillreel saved." }],
     ["cut.html", cut, { plays: true, message: "The page ends early: it was cut off, or the Preview that wrote it stopped. The posts before its end play." }],
+    // A page begins with <html>, whatever an editor put before it.
+    ["edited.html", Buffer.concat([Buffer.from("\xEF\xBB\xBF \r\n<HTML>", "latin1"), readFileSync(workedExample).subarray(6)]), { plays: true, message: "" }],
+    ["prefixed.html", Buffer.concat([Buffer.from("notes\r\n"), readFileSync(workedExample)]), { plays: false, message: "“prefixed.html” holds no posts: it is no page that Quillreel saved." }],
   ];
   for (const [name, bytes, expected] of cases) {
     test(name, async () => {
@@ -384,6 +387,21 @@ describe("files that are no good page", () => {
     await page.waitForFunction(() => window.quillreelPlayer.message() !== "");
     assert.match(await page.evaluate(() => window.quillreelPlayer.message()), /^From frame \d+ on, the page holds bytes that are no Shift_JIS/);
   });
+});
+
+test("a large file that opens like no page is refused before the rest of it is read", async () => {
+  const film = fixture("film.html", Buffer.alloc(64 << 20, "x"));
+  await page.evaluate(() => {
+    window.progressSeen = 0;
+    const reading = document.getElementById("reading");
+    window.ticker = setInterval(() => {
+      if (!reading.hidden && reading.value > 0) ++window.progressSeen;
+    }, 1);
+  });
+  const opened = await openInPlayer(page, film);
+  const progressSeen = await page.evaluate(() => (clearInterval(window.ticker), window.progressSeen));
+  assert.equal(opened.message, "“film.html” holds no posts: it is no page that Quillreel saved.");
+  assert.equal(progressSeen, 0);
 });
 
 test("a 100 MB page opens in the worker with progress while the page's own thread runs", async () => {

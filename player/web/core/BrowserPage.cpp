@@ -73,6 +73,15 @@ void InstallTranslation(val translate) {
   });
 }
 
+// Why a file cannot be a page, judged by its size and its opening bytes
+// (kOpeningBytes of them, or all of a shorter file) before the rest is read;
+// "" where it may be one.
+std::string OpeningError(const std::string& fileName, double bytes, const std::string& opening) {
+  if (bytes == 0) return EmptyPageMessage(fileName);
+  if (!OpensLikeAPage(opening)) return NoPostsMessage(fileName);
+  return "";
+}
+
 class BrowserPage {
  public:
   // Room for a file of that many bytes, which the page copies in at Address().
@@ -92,10 +101,6 @@ class BrowserPage {
   // the page cannot be played, if it cannot.
   void Index(val progress) {
     if (!error_.empty()) return;
-    if (bytes_.empty()) {
-      error_ = EmptyPageMessage(fileName_);
-      return;
-    }
     try {
       index_ = IndexPage(bytes_, [&progress](uint64_t done) { progress(static_cast<double>(done)); });
       if (index_.frames.empty()) {
@@ -171,6 +176,8 @@ class BrowserPage {
 
 EMSCRIPTEN_BINDINGS(quillreel_player) {
   emscripten::function("installTranslation", &InstallTranslation);
+  emscripten::function("openingError", &OpeningError);
+  emscripten::constant("openingBytes", static_cast<double>(kOpeningBytes));
   emscripten::class_<BrowserPage>("BrowserPage")
       .constructor<std::string, double>()
       .function("error", &BrowserPage::Error)

@@ -22,6 +22,8 @@ interface Core {
   HEAPU8: Uint8Array;
   BrowserPage: new (name: string, bytes: number) => BrowserPage;
   installTranslation(translate: (context: string, english: string) => string): void;
+  openingError(name: string, bytes: number, opening: Uint8Array): string;
+  openingBytes: number;
 }
 
 const scope = self as unknown as {
@@ -42,6 +44,13 @@ async function open(file: Blob, name: string) {
   const module = await core;
   page?.delete();
   page = undefined;
+  // A file that opens like no page is refused before the rest is read.
+  const opening = new Uint8Array(await file.slice(0, module.openingBytes).arrayBuffer());
+  const refused = module.openingError(name, file.size, opening);
+  if (refused) {
+    reply({ kind: "failed", message: refused });
+    return;
+  }
   const opened = new module.BrowserPage(name, file.size);
   if (opened.error()) {
     reply({ kind: "failed", message: opened.error() });
