@@ -35,7 +35,7 @@ export class ExportCancelled extends Error {}
 // The browser has no encoder for the format's codec.
 export class CodecMissing extends Error {}
 
-export const kCodecs = { webm: "vp9", mp4: "avc" } as const;
+const kCodecs = { webm: "vp9", mp4: "avc" } as const;
 
 // The pictures of the page: runs of frames that look the same are one.
 interface Picture {
@@ -48,7 +48,7 @@ export interface ExportJob {
   summary: PageSummary;
   renderer: FrameRenderer;
   settings: ExportSettings;
-  // Frames done so far; true cancels.
+  // Frames done so far, of all; cancelled() is asked after each frame.
   progress: (done: number, total: number) => void;
   cancelled: () => boolean;
 }

@@ -67,10 +67,16 @@ async function draw(frame: number) {
   const box = { width: stage.clientWidth - 16, height: stage.clientHeight - 16 };
   const geometry = page.renderer.toFit(box);
   const scale = devicePixelRatio;
-  canvas.width = Math.round(geometry.canvas.width * scale);
-  canvas.height = Math.round(geometry.canvas.height * scale);
-  canvas.style.width = `${geometry.canvas.width}px`;
-  canvas.style.height = `${geometry.canvas.height}px`;
+  // A canvas given its size anew is cleared and allocated again: only when
+  // the window changed.
+  const width = Math.round(geometry.canvas.width * scale);
+  const height = Math.round(geometry.canvas.height * scale);
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = `${geometry.canvas.width}px`;
+    canvas.style.height = `${geometry.canvas.height}px`;
+  }
   page.renderer.draw(canvas.getContext("2d")!, layout, geometry, theme(), scale);
   drawn.push(frame);
   updateNotices();
