@@ -168,17 +168,15 @@ void ExportDialog::Choose() {
 }
 
 void ExportDialog::ShowRate() {
-  rate_->setText(
-      tr("%L1 posts a second").arg(kDefaultPostsPerSecond * pace_->value(), 0, 'g', 4));
+  rate_->setText(tr("%L1 posts a second").arg(kDefaultPostsPerSecond * pace_->value(), 0, 'g', 4));
 }
 
 bool ExportDialog::MayWrite() {
   QFileInfo target(FileName());
   if (!target.exists() || target.isDir() || FileName() == confirmed_) return true;
-  return QMessageBox::question(this, tr("Export"),
-                               tr("“%1” already exists. Replace it?").arg(target.fileName()),
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(
+             this, tr("Export"), tr("“%1” already exists. Replace it?").arg(target.fileName()),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ExportDialog::Remember() const {

@@ -27,9 +27,9 @@ void Scrubber::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
   for (size_t chapter : chapters_) {
-    int x = geometry.Left() + QStyle::sliderPositionFromValue(
-                                  minimum(), maximum(), static_cast<int>(chapter), geometry.Span(),
-                                  geometry.upsideDown);
+    int x = geometry.Left() + QStyle::sliderPositionFromValue(minimum(), maximum(),
+                                                              static_cast<int>(chapter),
+                                                              geometry.Span(), geometry.upsideDown);
     painter.drawLine(x, geometry.groove.top() - 3, x, geometry.groove.bottom() + 3);
   }
 }

@@ -128,7 +128,8 @@ TEST_F(ExportDialogTest, TheExportAsksBeforeReplacingAFile) {
         static_cast<QDialog*>(fileDialog)->accept();  // as its Save button does
       }),
       // The save dialog's own question.
-      ModalAnswers::On<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }),
+      ModalAnswers::On<QMessageBox>(
+          [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }),
       ModalAnswers::On<QDialog>([&](QDialog* dialog) {
         EXPECT_EQ(Named<QLineEdit>(dialog, "file")->text(), file);
         ClickOk(dialog);

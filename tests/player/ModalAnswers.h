@@ -55,13 +55,17 @@ class ModalAnswers {
       QPointer<QWidget> target = modal;
       std::function<void(QWidget*)> run = steps_[next_++].run;
       QMetaObject::invokeMethod(
-          &poll_, [run, target] { if (target) run(target); }, Qt::QueuedConnection);
+          &poll_,
+          [run, target] {
+            if (target) run(target);
+          },
+          Qt::QueuedConnection);
       return;
     }
     if (since_.elapsed() < 3000) return;
     since_.restart();
-    unexpected_ << QStringLiteral("%1 \"%2\"").arg(
-        QLatin1String(modal->metaObject()->className()), modal->windowTitle());
+    unexpected_ << QStringLiteral("%1 \"%2\"")
+                       .arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
     QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
   }
 
