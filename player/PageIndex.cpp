@@ -220,7 +220,8 @@ bool HoldsPostHeader(std::string_view bytes) { return bytes.find(kHeaderText) !=
 // Its first post follows within its opening bytes.
 bool OpensLikeAPage(std::string_view bytes) {
   // A short file holds what it holds; the index finds its posts or none.
-  if (bytes.size() >= kOpeningBytes && !HoldsPostHeader(bytes.substr(0, kOpeningBytes))) return false;
+  if (bytes.size() >= kOpeningBytes && !HoldsPostHeader(bytes.substr(0, kOpeningBytes)))
+    return false;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   size_t start = bytes.find_first_not_of(" \t\r\n");
   if (start == std::string_view::npos) return false;

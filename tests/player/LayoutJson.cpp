@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: quillreel-layout-json PAGE.HTML\n";
     return 2;
   }
-  nlohmann::json out = {{"ticks", 0}, {"chapters", nlohmann::json::array()},
-                        {"frames", nlohmann::json::array()}};
+  nlohmann::json out = {
+      {"ticks", 0}, {"chapters", nlohmann::json::array()}, {"frames", nlohmann::json::array()}};
   try {
     Page page(argv[1]);
     const PageIndex& index = page.Index();

@@ -102,7 +102,8 @@ class BrowserPage {
   void Index(val progress) {
     if (!error_.empty()) return;
     try {
-      index_ = IndexPage(bytes_, [&progress](uint64_t done) { progress(static_cast<double>(done)); });
+      index_ =
+          IndexPage(bytes_, [&progress](uint64_t done) { progress(static_cast<double>(done)); });
       if (index_.frames.empty()) {
         error_ = NoPostsMessage(fileName_);
         return;
@@ -142,7 +143,9 @@ class BrowserPage {
   val LayOut(double frame) const { return ValueOf(layout_->LayOut(Checked(frame))); }
 
   // The frame's text as typed, for the clipboard.
-  std::wstring TypedTextOf(double frame) const { return WideOf(TypedText(layout_->LayOut(Checked(frame)))); }
+  std::wstring TypedTextOf(double frame) const {
+    return WideOf(TypedText(layout_->LayOut(Checked(frame))));
+  }
 
   // The pictures an export draws of a frame: [{layout, tick}].
   val PicturesOf(double frame) const {
