@@ -68,6 +68,11 @@ fi
 ensure_japanese_locale() {
   locale -a | grep -qix 'ja_JP.utf8' && return
   if ((EUID == 0)); then
+    # Listed in locale.gen as well, so that locale-gen, which the locales
+    # package runs when it is upgraded, keeps it rather than dropping it.
+    if [[ -f /etc/locale.gen ]] && ! grep -qx 'ja_JP.UTF-8 UTF-8' /etc/locale.gen; then
+      echo 'ja_JP.UTF-8 UTF-8' >>/etc/locale.gen
+    fi
     localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
   else
     echo "The Windows tests need the ja_JP.UTF-8 locale; make it with:" >&2
