@@ -37,3 +37,11 @@ export function typedPage(bytes, mostPosts = Infinity) {
   parts.push("</body>\r\n</html>\r\n");
   return { bytes: Buffer.from(parts.join(""), "latin1"), frames: posts };
 }
+
+// A page of one Preview whose posts each show one body line, given as its
+// CP932 bytes in a latin1 string: pageOfPosts(["\x82\xA9"]) is the page of
+// one post showing か.
+export function pageOfPosts(lines) {
+  const posts = lines.map((line, i) => `${i + 1}${headerAfterNumber}\r\n${indent}${line}<br>\r\n<br>\r\n`);
+  return Buffer.from(["<html>\r\n<head>\r\n</head>\r\n<body>\r\n", ...posts, "</body>\r\n</html>\r\n"].join(""), "latin1");
+}

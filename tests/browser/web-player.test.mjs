@@ -15,7 +15,7 @@ import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSyn
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { openInChromium } from "./chromium.mjs";
-import { goldenFolder, typedPage, workedExample } from "./pages.mjs";
+import { goldenFolder, pageOfPosts, typedPage, workedExample } from "./pages.mjs";
 import { openInPlayer } from "./web-player.mjs";
 
 const webPlayer = process.env.QUILLREEL_WEB_PLAYER;
@@ -113,6 +113,33 @@ test("a page played at 4× shows every frame in order and stops on the last", as
   assert.deepEqual(shown.drawn, [...Array(frames).keys()].slice(1));
   assert.equal(shown.state.frame, frames - 1);
   assert.equal(shown.state.playing, false);
+});
+
+test("a reading committed as typed shows underlined for its first posts only, as the desktop plays and exports it", async () => {
+  // Loop 1: か, then かな for its reading's post and the two of its result.
+  const ka = "\x82\xA9";
+  const kana = "\x82\xA9\x82\xC8";
+  const file = fixture("committed-as-typed.html", pageOfPosts([ka, kana, kana, kana]));
+  const desktop = desktopLayout(file);
+  assert.deepEqual(desktop.frames.map((frame) => [frame.posts, frame.layout.composingPosts]), [[1, 1], [3, 1]]);
+  await openInPlayer(page, file);
+  await page.selectOption("#speed", "4");
+  const drawnAfterComposing = await page.evaluate(async () => {
+    const player = window.quillreelPlayer;
+    player.actions.togglePlaying();
+    await new Promise((resolve) => {
+      const poll = setInterval(() => {
+        if (!player.state().playing) resolve(clearInterval(poll));
+      }, 20);
+    });
+    return player.drawnAfterComposing();
+  });
+  assert.deepEqual(drawnAfterComposing, [1]);
+  const exported = await exportOpenPage({ format: "gif", width: 320, holdSeconds: 2.5 });
+  const browsers = await decodedImage(exported.bytes);
+  const desktopFile = path.join(folder, "committed.gif");
+  execFileSync(desktopPlayer, ["--export", desktopFile, file, "--width", "320"]);
+  assert.deepEqual(browsers.durations, (await decodedImage([...readFileSync(desktopFile)])).durations);
 });
 
 test("the keys step, jump and change the speed and the loop as the desktop player's", async () => {

@@ -10,14 +10,14 @@ const kBatch = 128;
 
 export class PlayerCore {
   private worker: Worker;
-  private waiting = new Map<number, (frames: FrameLayout[]) => void>();
+  private waiting = new Map<number, (frames: PictureStep[][]) => void>();
   private nextId = 0;
   private opening?: {
     resolve: (summary: PageSummary) => void;
     reject: (error: Error) => void;
     progress: (done: number, total: number) => void;
   };
-  private cache = new Map<number, FrameLayout>();
+  private cache = new Map<number, PictureStep[]>();
   private lastNotices: string[] = [];
   private answers = new Map<number, (value: unknown) => void>();
 
@@ -43,8 +43,10 @@ export class PlayerCore {
     return this.lastNotices;
   }
 
-  // A frame of the open page; those around it come along.
-  async frame(index: number): Promise<FrameLayout> {
+  // The pictures of a frame of the open page, each from a tick on: its
+  // layout, and the same without the composition where that shows for only
+  // the first of its posts. Those of the frames around it come along.
+  async pictures(index: number): Promise<PictureStep[]> {
     const known = this.cache.get(index);
     if (known) return known;
     const from = index - (index % kBatch);
@@ -54,9 +56,14 @@ export class PlayerCore {
     return frames[index - from];
   }
 
-  // The pictures an export draws of a frame, each from a tick on.
-  pictures(frame: number) {
-    return this.ask<PictureStep[]>({ kind: "pictures", id: this.nextId++, frame });
+  // The same, where they have come already.
+  knownPictures(index: number): PictureStep[] | undefined {
+    return this.cache.get(index);
+  }
+
+  // A frame of the open page as it is laid out.
+  async frame(index: number): Promise<FrameLayout> {
+    return (await this.pictures(index))[0].layout;
   }
 
   // A frame's text as typed, each wrapped line whole again.
@@ -78,7 +85,7 @@ export class PlayerCore {
 
   private request(from: number, count: number) {
     const id = this.nextId++;
-    return new Promise<FrameLayout[]>((resolve) => {
+    return new Promise<PictureStep[][]>((resolve) => {
       this.waiting.set(id, resolve);
       this.send({ kind: "frames", id, from, count });
     });
@@ -105,9 +112,6 @@ export class PlayerCore {
       case "failed":
         this.opening?.reject(new Error(reply.message));
         this.opening = undefined;
-        break;
-      case "pictures":
-        this.answer(reply.id, reply.pictures);
         break;
       case "typedText":
         this.answer(reply.id, reply.text);

@@ -2,7 +2,7 @@
 // indexing a large page here leaves the page's own thread free to draw.
 
 import createCore from "quillreel-core";
-import type { FrameLayout, PageSummary, PictureStep, Reply, Request } from "./protocol";
+import type { PageSummary, PictureStep, Reply, Request } from "./protocol";
 
 interface BrowserPage {
   error(): string;
@@ -11,7 +11,6 @@ interface BrowserPage {
   summary(): Omit<PageSummary, "name" | "bytes" | "tickStarts" | "notices">;
   notices(): string[];
   tickStarts(): Float64Array;
-  layOut(frame: number): FrameLayout;
   picturesOf(frame: number): PictureStep[];
   typedText(frame: number): string;
   endOfLast(shownSince: number, postsPerSecond: number, holdSeconds: number): number;
@@ -94,9 +93,9 @@ async function open(file: Blob, name: string) {
 
 function frames(id: number, from: number, count: number) {
   if (!page) return;
-  const out: FrameLayout[] = [];
+  const out: PictureStep[][] = [];
   const end = Math.min(from + count, frameCount);
-  for (let frame = from; frame < end; ++frame) out.push(page.layOut(frame));
+  for (let frame = from; frame < end; ++frame) out.push(page.picturesOf(frame));
   reply({ kind: "frames", id, from, frames: out, notices: page.notices() });
 }
 
@@ -115,9 +114,6 @@ async function handle(request: Request) {
         break;
       case "frames":
         frames(request.id, request.from, request.count);
-        break;
-      case "pictures":
-        if (page) reply({ kind: "pictures", id: request.id, pictures: page.picturesOf(request.frame) });
         break;
       case "typedText":
         if (page) reply({ kind: "typedText", id: request.id, text: page.typedText(request.frame) });

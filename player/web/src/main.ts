@@ -43,6 +43,8 @@ let open: OpenPage | undefined;
 // Frames drawn since the page opened, and the opens that have ended, for the
 // tests and the benchmark.
 const drawn: number[] = [];
+// Frames drawn again once their composition has gone.
+const drawnAfterComposing: number[] = [];
 let opensEnded = 0;
 
 function theme(): Theme {
@@ -59,11 +61,12 @@ function formatTime(ticks: number) {
   return `${minutes}:${(seconds - minutes * 60).toFixed(1).padStart(4, "0")}`;
 }
 
-async function draw(frame: number) {
+async function draw(frame: number, picture = 0) {
   if (!open) return;
   const page = open;
-  const layout = await core.frame(frame);
+  const pictures = await core.pictures(frame);
   if (open !== page) return;
+  const { layout } = pictures[Math.min(picture, pictures.length - 1)];
   const box = { width: stage.clientWidth - 16, height: stage.clientHeight - 16 };
   const geometry = page.renderer.toFit(box);
   const scale = devicePixelRatio;
@@ -78,7 +81,8 @@ async function draw(frame: number) {
     canvas.style.height = `${geometry.canvas.height}px`;
   }
   page.renderer.draw(canvas.getContext("2d")!, layout, geometry, theme(), scale);
-  drawn.push(frame);
+  if (picture === 0) drawn.push(frame);
+  else drawnAfterComposing.push(frame);
   updateNotices();
 }
 
@@ -102,9 +106,9 @@ function updatePosition() {
   playButton.title = playback.playing ? texts.pause : texts.play;
 }
 
-function showFrame(frame: number) {
+function showFrame(frame: number, picture: number) {
   updatePosition();
-  void draw(frame);
+  void draw(frame, picture);
 }
 
 // One mark where each Preview begins; of marks closer than a thousandth of
@@ -134,6 +138,7 @@ async function openFile(file: File) {
   open?.playback.pause();
   open = undefined;
   drawn.length = 0;
+  drawnAfterComposing.length = 0;
   setControls(false);
   stage.classList.remove("playing-page");
   nameLabel.textContent = file.name;
@@ -144,7 +149,8 @@ async function openFile(file: File) {
     const summary = await core.open(file, file.name, (done, total) => {
       reading.value = total ? done / total : 1;
     });
-    const playback = new Playback(summary.tickStarts, showFrame, updatePosition);
+    const pictureTicks = (frame: number) => core.knownPictures(frame)?.map((picture) => picture.tick);
+    const playback = new Playback(summary.tickStarts, pictureTicks, showFrame, updatePosition);
     playback.speed = Number(speedChoice.value);
     playback.loop = loopBox.checked;
     open = { summary, renderer: new FrameRenderer(summary), playback, notices: [] };
@@ -273,8 +279,9 @@ function setUp() {
     event.preventDefault();
     void action();
   });
-  new ResizeObserver(() => open && void draw(open.playback.frame)).observe(stage);
-  darkScheme.addEventListener("change", () => open && void draw(open.playback.frame));
+  const redraw = () => open && void draw(open.playback.frame, open.playback.picture);
+  new ResizeObserver(redraw).observe(stage);
+  darkScheme.addEventListener("change", redraw);
 }
 
 setUp();
@@ -293,6 +300,7 @@ Object.assign(window, {
     message: () => message.textContent,
     opensEnded: () => opensEnded,
     drawn: () => [...drawn],
+    drawnAfterComposing: () => [...drawnAfterComposing],
     frame: (index: number): Promise<FrameLayout> => core.frame(index),
     typedText: (index: number) => core.typedText(index),
     frameAtTick: (tick: number) => open && frameAtTick(open.summary.tickStarts, tick),

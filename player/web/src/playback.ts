@@ -1,9 +1,14 @@
 // The clock of the player: a post a tick, 30 ticks a second at 1×, a frame
 // on screen for the ticks of its posts, as holding TAB in a browser steps the
-// page. It only keeps time; what a frame shows comes from the core.
+// page. A frame that shows its composition for only its first posts is two
+// pictures, which the core gives with the tick each starts at; the clock only
+// keeps time.
 
 export const kTicksPerSecond = 30;
 export const kSpeeds = [0.25, 0.5, 1, 2, 4];
+// As the desktop player, the end stays this long at least before Loop starts
+// again, whatever the speed.
+const kLoopHoldMilliseconds = 2500;
 
 // The frame on screen at a tick: the last whose first tick is not after it.
 export function frameAtTick(tickStarts: Float64Array, tick: number) {
@@ -19,15 +24,20 @@ export function frameAtTick(tickStarts: Float64Array, tick: number) {
 
 export class Playback {
   frame = 0;
+  // The frame's picture on screen: 0, or 1 once its composition is gone.
+  picture = 0;
   speed = 1;
   loop = false;
   private timer?: number;
-  // When the current frame came on screen, by performance.now().
+  // When the current picture came on screen, by performance.now().
   private shownAt = 0;
 
   constructor(
     private tickStarts: Float64Array,
-    private show: (frame: number) => void,
+    // The ticks at which a frame's pictures start, where the core has given
+    // them; a frame not yet known is one picture.
+    private pictureTicks: (frame: number) => number[] | undefined,
+    private show: (frame: number, picture: number) => void,
     private stopped: () => void,
   ) {}
 
@@ -38,10 +48,18 @@ export class Playback {
     return this.timer !== undefined;
   }
 
-  // Milliseconds that a frame stays at the current speed.
-  private lasts(frame: number) {
-    const ticks = this.tickStarts[frame + 1] - this.tickStarts[frame];
-    return (ticks * 1000) / (kTicksPerSecond * this.speed);
+  private ticksOf(frame: number) {
+    return this.pictureTicks(frame) ?? [this.tickStarts[frame]];
+  }
+
+  // Milliseconds that the current picture stays at the current speed.
+  private lasts() {
+    const starts = this.ticksOf(this.frame);
+    const last = this.picture + 1 >= starts.length;
+    const end = last ? this.tickStarts[this.frame + 1] : starts[this.picture + 1];
+    const milliseconds = ((end - starts[this.picture]) * 1000) / (kTicksPerSecond * this.speed);
+    const endOfPage = last && this.frame === this.frames - 1;
+    return endOfPage && this.loop ? Math.max(milliseconds, kLoopHoldMilliseconds) : milliseconds;
   }
 
   play() {
@@ -64,8 +82,9 @@ export class Playback {
 
   go(frame: number) {
     this.frame = Math.min(Math.max(frame, 0), this.frames - 1);
+    this.picture = 0;
     this.shownAt = performance.now();
-    this.show(this.frame);
+    this.show(this.frame, 0);
   }
 
   step(frames: number) {
@@ -73,25 +92,29 @@ export class Playback {
     this.go(this.frame + frames);
   }
 
-  // Each frame is due when the one before it has lasted its time, counted
+  // Each picture is due when the one before it has lasted its time, counted
   // from when that one was due: late timers never add up along the frames.
   private schedule() {
-    const due = this.shownAt + this.lasts(this.frame);
+    const due = this.shownAt + this.lasts();
     this.timer = setTimeout(() => this.advance(due), Math.max(due - performance.now(), 0));
   }
 
   private advance(due: number) {
-    if (this.frame + 1 < this.frames) {
+    if (this.picture + 1 < this.ticksOf(this.frame).length) {
+      this.picture += 1;
+    } else if (this.frame + 1 < this.frames) {
       this.frame += 1;
+      this.picture = 0;
     } else if (this.loop) {
       this.frame = 0;
+      this.picture = 0;
     } else {
       this.timer = undefined;
       this.stopped();
       return;
     }
     this.shownAt = due;
-    this.show(this.frame);
+    this.show(this.frame, this.picture);
     this.schedule();
   }
 }

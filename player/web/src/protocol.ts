@@ -54,5 +54,5 @@ export type Reply =
   | { kind: "pictures"; id: number; pictures: PictureStep[] }
   | { kind: "typedText"; id: number; text: string }
   | { kind: "endOfLast"; id: number; seconds: number }
-  // With the notices of the page's damage found so far.
-  | { kind: "frames"; id: number; from: number; frames: FrameLayout[]; notices: string[] };
+  // Each frame's pictures, with the notices of the page's damage found so far.
+  | { kind: "frames"; id: number; from: number; frames: PictureStep[][]; notices: string[] };
