@@ -19,11 +19,12 @@ build_packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libicu
 # libfontconfig1, and FFmpeg's libavformat59, libavcodec59, libswscale6 and
 # libavutil57 with their libx264 and libvpx) come with these -dev packages;
 # dpkg-shlibdeps names them in the package's Depends.
+# ffmpeg: the command line that the player's benchmark measures its exports beside.
 test_packages=(xvfb xauth x11-utils xdotool libxtst-dev dbus dbus-x11 ibus ibus-mozc mozc-server
   ibus-anthy fcitx5 fcitx5-mozc fcitx5-frontend-qt6 chromium util-linux imagemagick
   clang libfuzzer-14-dev g++-mingw-w64-i686 icoutils wine wine32:i386 locales fonts-ipafont
   at-spi2-core python3-pyatspi qt6-gtk-platformtheme emscripten nlohmann-json3-dev
-  fonts-noto-color-emoji firefox-esr)
+  fonts-noto-color-emoji firefox-esr ffmpeg)
 # dpkg-shlibdeps computes the package's dependencies from the files that "file"
 # finds to be programs; icoutils' icotool packs quillreel.exe's icon.
 # emscripten compiles the player's core for quillreel-player.html, the player

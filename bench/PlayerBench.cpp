@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "bench/ExportBench.h"
 #include "bench/GeneratedLog.h"
 #include "bench/Measure.h"
 #include "platform/FileStream.h"
@@ -110,37 +111,10 @@ void MeasureOpen(const std::string& path, OpenResult& result) {
   result.openBest = bench::Best(opens);
 }
 
-struct ExportResult {
-  double frames = 0;
-  double seconds = 0;
-  double fileBytes = 0;
-};
-
-void MeasureExport(const std::string& page, const std::string& out, ExportResult& result) {
-  Page opened(page);
-  PageIndex index = opened.Index();
-  if (index.frames.size() < kExportFrames) throw std::runtime_error("the page is too short");
-  index.frames.resize(kExportFrames);
-  index.ticks = index.frames.back().firstTick + index.frames.back().posts;
-  PageLayout layout(opened.Bytes(), index);
-  FrameRenderer renderer(index, ColoursOf(Theme::kLight));
-  FrameGeometry size = renderer.ForWidth(kExportWidth);
-  std::vector<double> times;
-  for (int run = 0; run < 3; ++run) {
-    times.push_back(bench::TimeOnce([&] {
-      ExportAnimation(
-          out, opened.File(), layout, size.canvas.width(), size.canvas.height(),
-          [&] { return renderer.Sequence(size); }, ExportOptions());
-    }));
-  }
-  result.frames = static_cast<double>(kExportFrames);
-  result.seconds = bench::Best(times);
-  result.fileBytes = static_cast<double>(std::filesystem::file_size(out));
-}
-
 }  // namespace
 
-// "open" or "export" runs that part alone.
+// "open" or "export" runs that part alone; "export gif" (webp, mp4, webm)
+// one format alone.
 int main(int argc, char** argv) {
   std::string only = argc > 1 ? argv[1] : "";
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -184,19 +158,7 @@ int main(int argc, char** argv) {
   }
 
   bench::InChild<int>(written, [&](int&) { WritePage(size_t{4} << 20, small); });
-  std::printf("export of %zu frames at %d pixels:\n", kExportFrames, kExportWidth);
-  for (const char* format : {"gif", "webp"}) {
-    ExportResult result;
-    std::string out = folder + "/out." + format;
-    if (!bench::InChild<ExportResult>(result,
-                                      [&](ExportResult& r) { MeasureExport(small, out, r); })) {
-      std::printf("  %-4s measurement failed\n", format);
-      continue;
-    }
-    std::printf("  %-4s %7.3f s  %7.1f frames/s  %8.0f KiB\n", format, result.seconds,
-                result.frames / result.seconds, result.fileBytes / 1024);
-    unlink(out.c_str());
-  }
+  RunExportBench(small, folder, kExportFrames, kExportWidth, argc > 2 ? argv[2] : "");
   unlink(small.c_str());
   rmdir(folder.c_str());
   return 0;

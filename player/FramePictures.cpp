@@ -22,7 +22,8 @@ constexpr size_t kMostRunFrames = 16;
 FramePictures::FramePictures(const PageLayout& layout, const MakeRenderFrame& makeRender,
                              size_t width, size_t height, size_t threads)
     : layout_(layout) {
-  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  // The caller's thread, which encodes, keeps a core of its own.
+  if (threads == 0) threads = std::max(2u, std::thread::hardware_concurrency()) - 1;
   size_t pictureBytes = std::max<size_t>(width * height * sizeof(uint32_t), 1);
   uint64_t offered = MemoryOffered();
   size_t aheadBytes = static_cast<size_t>(std::min<uint64_t>(kAheadBytes, offered / 4));
@@ -103,12 +104,17 @@ void FramePictures::DrawRun(size_t run, const RenderFrame& render) {
   size_t first = run * runFrames_;
   size_t end = std::min(first + runFrames_, index.frames.size());
   Run drawn;
+  const Picture* last = nullptr;
   for (size_t i = first; i < end; ++i) {
     std::vector<ShownPicture> pictures;
     for (const PictureStep& step : PicturesOfFrame(layout_, i)) {
-      pictures.push_back({render(step.layout), step.tick});
+      Picture picture = render(step.layout);
+      if (last != nullptr && picture.pixels == last->pixels) continue;
+      pictures.push_back({std::move(picture), step.tick});
+      last = &pictures.back().picture;
     }
     drawn.frames.push_back(std::move(pictures));
+    if (!drawn.frames.back().empty()) last = &drawn.frames.back().back().picture;
   }
   drawn.done = true;
   std::lock_guard<std::mutex> lock(mutex_);

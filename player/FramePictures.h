@@ -31,7 +31,7 @@ struct ShownPicture {
 // handed out are bounded, so that memory holds a few dozen pictures.
 class FramePictures {
  public:
-  // threads 0: as many as the machine has.
+  // threads 0: one fewer than the machine has cores.
   FramePictures(const PageLayout& layout, const MakeRenderFrame& makeRender, size_t width,
                 size_t height, size_t threads = 0);
   FramePictures(const FramePictures&) = delete;
@@ -40,7 +40,9 @@ class FramePictures {
   ~FramePictures();
 
   // The pictures of the next frame: one, or two for a frame that shows its
-  // composition for part of its posts. Raises what drawing it raised.
+  // composition for part of its posts, less those that look as the picture
+  // before them in its run does (the threads compare them side by side; the
+  // first of a run is left to the caller). Raises what drawing it raised.
   std::vector<ShownPicture> Next();
 
  private:
