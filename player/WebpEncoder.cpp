@@ -33,7 +33,7 @@ class WebpEncoder : public AnimationEncoder {
     Put32(header, 0);  // the file's size, written at the end
     header += "WEBPVP8X";
     Put32(header, 10);
-    header += '\x02';  // an animation
+    header += '\x12';  // an animation, its pictures but the first with transparent pixels
     Put24(header, 0);
     Put24(header, static_cast<uint32_t>(width - 1));
     Put24(header, static_cast<uint32_t>(height - 1));
@@ -50,9 +50,21 @@ class WebpEncoder : public AnimationEncoder {
     int64_t milliseconds = std::llround(endSeconds * 1000) - std::llround(startSeconds * 1000);
     std::vector<int64_t> pieces =
         DelayPieces(std::max<int64_t>(milliseconds, 0), kLongestMilliseconds);
-    PutFrame(frame, left, top, right, bottom, pieces.front());
+    // Over the picture before, the pixels that stay may be left transparent,
+    // which mostly compresses better; the smaller of the two goes in.
+    std::string opaque = Encode(frame, left, top, right, bottom, false);
+    if (!previous_.empty()) {
+      std::string over = Encode(frame, left, top, right, bottom, true);
+      if (over.size() < opaque.size()) {
+        PutFrame(over, left, top, right, bottom, pieces.front(), true);
+        opaque.clear();
+      }
+    }
+    if (!opaque.empty()) PutFrame(opaque, left, top, right, bottom, pieces.front(), false);
     // The rest of a long frame: a pixel that stays as it is.
-    for (size_t i = 1; i < pieces.size(); ++i) PutFrame(frame, 0, 0, 1, 1, pieces[i]);
+    for (size_t i = 1; i < pieces.size(); ++i) {
+      PutFrame(Encode(frame, 0, 0, 1, 1, false), 0, 0, 1, 1, pieces[i], false);
+    }
     previous_ = frame.pixels;
   }
 
@@ -76,11 +88,10 @@ class WebpEncoder : public AnimationEncoder {
   }
   void Write(const std::string& bytes) { sink_.Write(bytes.data(), bytes.size()); }
 
-  // One ANMF chunk: where the picture goes, how long it shows, and its
-  // bitstream chunk as libwebp encodes the rectangle.
-  void PutFrame(const Picture& frame, int left, int top, int right, int bottom,
-                int64_t milliseconds) {
-    std::string bitstream = Encode(frame, left, top, right, bottom);
+  // One ANMF chunk: where the picture goes, how long it shows, whether its
+  // transparent pixels show the one before, and its bitstream chunk.
+  void PutFrame(const std::string& bitstream, int left, int top, int right, int bottom,
+                int64_t milliseconds, bool blended) {
     std::string chunk = "ANMF";
     Put32(chunk, static_cast<uint32_t>(16 + bitstream.size()));
     Put24(chunk, static_cast<uint32_t>(left / 2));
@@ -88,13 +99,15 @@ class WebpEncoder : public AnimationEncoder {
     Put24(chunk, static_cast<uint32_t>(right - left - 1));
     Put24(chunk, static_cast<uint32_t>(bottom - top - 1));
     Put24(chunk, static_cast<uint32_t>(milliseconds));
-    chunk += '\x02';  // drawn over what is there without blending, never disposed
+    chunk += blended ? '\x00' : '\x02';  // blended over what is there or not; never disposed
     Write(chunk);
     Write(bitstream);
   }
 
-  // The rectangle as a still WebP file's chunks, without its RIFF header.
-  std::string Encode(const Picture& frame, int left, int top, int right, int bottom) {
+  // The rectangle as a still WebP file's chunks, without its RIFF header;
+  // with the pixels that the picture before holds too transparent, or not.
+  std::string Encode(const Picture& frame, int left, int top, int right, int bottom,
+                     bool overPrevious) {
     WebPPicture picture;
     if (!WebPPictureInit(&picture))
       throw std::runtime_error(Words("WebpEncoder", "WebP: wrong library version"));
@@ -104,7 +117,11 @@ class WebpEncoder : public AnimationEncoder {
     if (!WebPPictureAlloc(&picture)) throw std::bad_alloc();
     for (int y = top; y < bottom; ++y) {
       uint32_t* row = picture.argb + static_cast<size_t>(y - top) * picture.argb_stride;
-      for (int x = left; x < right; ++x) row[x - left] = 0xFF000000u | frame.At(x, y);
+      for (int x = left; x < right; ++x) {
+        uint32_t pixel = frame.At(x, y);
+        bool stays = overPrevious && previous_[static_cast<size_t>(y) * width_ + x] == pixel;
+        row[x - left] = stays ? 0 : 0xFF000000u | pixel;
+      }
     }
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);

@@ -187,6 +187,13 @@ TEST_P(DrawingOrderTest, DrawingOnlyTheChangedRowsGivesTheWholeFramesPictures) {
   FrameRenderer renderer(page.Index(), ColoursOf(Theme::kDark));
   for (int width : {kWidth, kWidth + 1}) {
     FrameGeometry size = renderer.ForWidth(width);
+    // Qt draws the same text a shade differently once the process has drawn
+    // certain other text (measured: the first frame of worked-example-loop-2
+    // drawn whole at 320 pixels differs in one pixel before and after four of
+    // its frames are drawn, when the pages before it were drawn first). A pass
+    // over the page's frames lets its fonts settle, so that what is compared
+    // is the drawing of the changed rows alone.
+    for (size_t i = 0; i < frames; ++i) renderer.Render(layout.LayOut(i), size);
     RenderFrame inOrder = renderer.Sequence(size);
     RenderFrame jumping = renderer.Sequence(size);
     for (size_t step = 0; step < frames; ++step) {
