@@ -7,8 +7,13 @@
 
 namespace {
 
-// Pictures drawn ahead of the one handed out take at most about this much,
-// and no more than a quarter of the memory offered.
+// Pictures drawn ahead of the one handed out take about two a thread, at
+// least kLeastAheadBytes and at most kAheadBytes, and no more than a quarter
+// of the memory offered: an export's memory stays near the page's. More
+// buys nothing: 100,000 frames at 640 pixels on 15 cores export with 32 MiB
+// ahead in 37 s as GIF and 101 s as WebP, each in 216 MB, and with 256 MiB
+// in 36 and 103 s, in 639 and 745 MB.
+constexpr size_t kLeastAheadBytes = size_t{32} << 20;
 constexpr size_t kAheadBytes = size_t{256} << 20;
 // What a drawing thread takes of the memory offered beside its pictures: its
 // stack and the malloc arena that it reserves, which a limit of the address
@@ -26,7 +31,8 @@ FramePictures::FramePictures(const PageLayout& layout, const MakeRenderFrame& ma
   if (threads == 0) threads = std::max(2u, std::thread::hardware_concurrency()) - 1;
   size_t pictureBytes = std::max<size_t>(width * height * sizeof(uint32_t), 1);
   uint64_t offered = MemoryOffered();
-  size_t aheadBytes = static_cast<size_t>(std::min<uint64_t>(kAheadBytes, offered / 4));
+  size_t aheadBytes = static_cast<size_t>(std::min<uint64_t>(
+      std::clamp(2 * threads * pictureBytes, kLeastAheadBytes, kAheadBytes), offered / 4));
   threads = static_cast<size_t>(
       std::clamp<uint64_t>(offered / (kThreadBytes + 2 * pictureBytes), 1, threads));
   size_t frames = layout.Index().frames.size();
