@@ -142,6 +142,20 @@ test("a reading committed as typed shows underlined for its first posts only, as
   assert.deepEqual(browsers.durations, (await decodedImage([...readFileSync(desktopFile)])).durations);
 });
 
+test("a page dropped on the player opens as one chosen with Open…", async () => {
+  const bytes = [...readFileSync(workedExample)];
+  const before = await page.evaluate(() => window.quillreelPlayer.opensEnded());
+  await page.evaluate((bytes) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(bytes)], "dropped.html", { type: "text/html" }));
+    document.getElementById("stage").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, bytes);
+  await page.waitForFunction((before) => window.quillreelPlayer.opensEnded() > before, before);
+  const state = await page.evaluate(() => ({ ...window.quillreelPlayer.state(), name: document.getElementById("name").textContent }));
+  assert.equal(state.name, "dropped.html");
+  assert.equal(state.summary.frames, desktopLayout(workedExample).frames.length);
+});
+
 test("the keys step, jump and change the speed and the loop as the desktop player's", async () => {
   await openInPlayer(page, path.join(goldenFolder, "two-previews.expected.html"));
   const state = () => page.evaluate(() => window.quillreelPlayer.state());
