@@ -61,15 +61,18 @@ class FigureReader {
  private:
   static constexpr size_t kMostKept = 32;
 
+  // The kernel makes each of these files in one piece and gives all of it
+  // that fits: a read that fills less than the buffer has reached the end,
+  // and no second read is needed to learn so.
   static std::optional<std::string> ReadFrom(int fd) {
     std::string text;
-    char buffer[4096];
+    char buffer[16384];
     for (;;) {
       ssize_t got = pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()));
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) return std::nullopt;
-      if (got == 0) return text;
       text.append(buffer, static_cast<size_t>(got));
+      if (static_cast<size_t>(got) < sizeof buffer) return text;
     }
   }
 
