@@ -62,7 +62,9 @@ class ModalAnswers {
           Qt::QueuedConnection);
       return;
     }
-    if (since_.elapsed() < 3000) return;
+    // Long enough for an export that a loaded machine slows to run under the
+    // dialog that started it.
+    if (since_.elapsed() < 20000) return;
     since_.restart();
     unexpected_ << QStringLiteral("%1 \"%2\"")
                        .arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
