@@ -6,15 +6,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <new>
 #include <optional>
 
+#include "player/ExportTheme.h"
+
 namespace {
 
-// Metrics are taken at this size and scaled: glyphs scale with the size.
-constexpr int kReferencePixels = 64;
 // Steps from the background to the text's colour in a smoothed edge: eight
 // read as smooth as 256 at any size, and keep a GIF as small as the 16 shades
 // of one colour that frames were drawn in before (a 1,000-frame export within
@@ -136,20 +135,13 @@ QStringList FontFamilies() {
 }
 
 FrameColours ColoursOf(Theme theme) {
-  if (theme == Theme::kDark) {
-    return {QColor(0x1E, 0x1F, 0x22), QColor(0xE8, 0xE9, 0xEB), QColor(0x8A, 0xB4, 0xF8)};
-  }
-  return {QColor(0xFF, 0xFF, 0xFF), QColor(0x20, 0x21, 0x24), QColor(0x1A, 0x73, 0xE8)};
+  ThemeColours colours = ColoursOfTheme(theme);
+  return {QColor(QRgb(colours.background)), QColor(QRgb(colours.text)),
+          QColor(QRgb(colours.accent))};
 }
 
 FrameRenderer::FrameRenderer(const PageIndex& index, const FrameColours& colours)
-    : columns_(static_cast<int>(std::max<size_t>(index.widestCells, 1))),
-      rows_(static_cast<int>(std::clamp<size_t>(index.mostRows, 1, kMostRows))),
-      colours_(colours),
-      families_(FontFamilies()) {
-  QFontMetricsF reference(FontOfPixels(kReferencePixels));
-  perPixel_ = {reference.horizontalAdvance(QLatin1Char('0')) / kReferencePixels,
-               reference.lineSpacing() / kReferencePixels, reference.ascent() / kReferencePixels};
+    : colours_(colours), families_(FontFamilies()), sizing_(Sizing(index)) {
   for (int level = 0; level < kRampLevels; ++level) {
     ramp_.push_back(Blend(colours.background, colours.text, level, kRampLevels - 1).rgb() &
                     0xFFFFFF);
@@ -165,76 +157,29 @@ QFont FrameRenderer::FontOfPixels(int pixels) const {
   return font;
 }
 
-// The text's size and place: a margin of one character (the font's size) on
-// every side, the text centred on a canvas that a fixed size makes larger.
-FrameGeometry FrameRenderer::GeometryOf(int fontPixels, QSize fixed) const {
-  FrameGeometry geometry;
-  geometry.fontPixels = std::max(fontPixels, 1);
-  double text = geometry.fontPixels;
-  QSizeF block(columns_ * perPixel_.cell * text, rows_ * perPixel_.line * text);
-  geometry.canvas = QSize(
-      fixed.width() > 0 ? fixed.width() : static_cast<int>(std::ceil(block.width() + 2 * text)),
-      fixed.height() > 0 ? fixed.height() : static_cast<int>(std::ceil(block.height() + 2 * text)));
-  geometry.origin = QPointF((geometry.canvas.width() - block.width()) / 2,
-                            (geometry.canvas.height() - block.height()) / 2);
-  return geometry;
+CanvasSizing FrameRenderer::Sizing(const PageIndex& index) const {
+  QFontMetricsF measured(FontOfPixels(kMetricsPixels));
+  return CanvasSizing(index.widestCells, index.mostRows,
+                      {measured.horizontalAdvance(QLatin1Char('0')), measured.lineSpacing()});
 }
 
-// The largest font whose text with its margins fits into box (a side of 0
-// sets no bound).
-int FrameRenderer::FontToFit(QSize box) const {
-  double most = std::numeric_limits<double>::max();
-  if (box.width() > 0) most = std::min(most, box.width() / (columns_ * perPixel_.cell + 2));
-  if (box.height() > 0) most = std::min(most, box.height() / (rows_ * perPixel_.line + 2));
-  int pixels = std::max(1, static_cast<int>(std::floor(most)));
-  // Rounding up the canvas may leave it a pixel over.
-  auto over = [&](int p) {
-    QSize canvas = GeometryOf(p, {}).canvas;
-    return (box.width() > 0 && canvas.width() > box.width()) ||
-           (box.height() > 0 && canvas.height() > box.height());
-  };
-  while (pixels > 1 && over(pixels)) --pixels;
-  return pixels;
+namespace {
+
+FrameGeometry InQt(const CanvasGeometry& geometry) {
+  return {QSize(geometry.canvas.width, geometry.canvas.height), geometry.fontPixels,
+          QPointF(geometry.originX, geometry.originY), geometry.shrunk};
 }
 
-FrameGeometry FrameRenderer::ForWidth(int width) const {
-  return GeometryOf(FontToFit(QSize(width, 0)), QSize(width, 0));
-}
+}  // namespace
 
-FrameGeometry FrameRenderer::ToFit(QSize box) const { return GeometryOf(FontToFit(box), {}); }
+FrameGeometry FrameRenderer::ForWidth(int width) const { return InQt(sizing_.ForWidth(width)); }
+
+FrameGeometry FrameRenderer::ToFit(QSize box) const {
+  return InQt(sizing_.ToFit({box.width(), box.height()}));
+}
 
 FrameGeometry FrameRenderer::ForExport(const ExportOptions& options, int mostSide) const {
-  QSize fixed(
-      options.canvasWidth > 0 && options.canvasHeight > 0 ? options.canvasWidth : options.width,
-      options.canvasWidth > 0 && options.canvasHeight > 0 ? options.canvasHeight : 0);
-  int pixels = options.fontPixels;
-  if (fixed.width() > 0) {
-    int fitting = FontToFit(fixed);
-    pixels = pixels > 0 ? std::min(pixels, fitting) : fitting;
-  } else if (pixels <= 0) {
-    // Text that would be smaller at the default width makes the canvas wider.
-    int fitting = FontToFit(QSize(kDefaultWidth, 0));
-    pixels = std::max(fitting, kLeastDefaultFontPixels);
-    if (pixels == fitting) fixed.setWidth(kDefaultWidth);
-  }
-  FrameGeometry geometry = GeometryOf(pixels, fixed);
-  auto fits = [&](const FrameGeometry& g) {
-    return g.canvas.width() <= mostSide && g.canvas.height() <= mostSide &&
-           int64_t{g.canvas.width()} * g.canvas.height() <= kMostCanvasPixels;
-  };
-  if (fits(geometry)) return geometry;
-  // A format's side and the memory bound the canvas: the text is drawn smaller.
-  double area = double(geometry.canvas.width()) * geometry.canvas.height();
-  double scale = std::min({1.0, double(mostSide) / geometry.canvas.width(),
-                           double(mostSide) / geometry.canvas.height(),
-                           std::sqrt(double(kMostCanvasPixels) / area)});
-  for (pixels = std::max(1, static_cast<int>(pixels * scale)); pixels > 1; --pixels) {
-    geometry = GeometryOf(pixels, fixed);
-    if (fits(geometry)) break;
-  }
-  geometry = GeometryOf(pixels, fixed);
-  geometry.shrunk = true;
-  return geometry;
+  return InQt(sizing_.ForExport(options, mostSide));
 }
 
 // A frame's picture and the image it is drawn on, kept from one frame to the

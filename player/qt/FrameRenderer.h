@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include "player/CanvasGeometry.h"
 #include "player/ExportOptions.h"
 #include "player/FrameLayout.h"
 #include "player/FramePictures.h"
@@ -20,14 +21,14 @@ struct FrameColours {
   QColor accent;
 };
 
-// An export's colours, whatever the desktop's.
+// An export's colours (ColoursOfTheme's), whatever the desktop's.
 FrameColours ColoursOf(Theme theme);
 
 // Draws frames from their layout: the rows in a Japanese Gothic font (other
 // characters through the fonts' fallback, a colour emoji in colour), a margin
 // around them, every frame on the same canvas (the page's widest row by its
 // tallest frame), so the text stays in place while it plays.
-// Where a frame's text goes on its canvas.
+// Where a frame's text goes on its canvas (CanvasSizing's, in Qt's types).
 struct FrameGeometry {
   QSize canvas;
   int fontPixels = 1;
@@ -60,22 +61,13 @@ class FrameRenderer {
 
  private:
   friend class FrameCanvas;
-  // A font's sizes for each pixel of its size: glyphs scale with it.
-  struct Proportions {
-    double cell = 0;  // the advance of a half-width character
-    double line = 0;
-    double ascent = 0;
-  };
-  FrameGeometry GeometryOf(int fontPixels, QSize fixed) const;
-  int FontToFit(QSize box) const;
   QFont FontOfPixels(int pixels) const;
+  CanvasSizing Sizing(const PageIndex& index) const;
 
-  int columns_;
-  int rows_;
   FrameColours colours_;
   std::vector<uint32_t> ramp_;  // from the background to the text
   QStringList families_;
-  Proportions perPixel_;
+  CanvasSizing sizing_;
 };
 
 // The family that fontconfig gives for Japanese fixed-pitch text (IPAGothic

@@ -33,15 +33,15 @@ async function bundle(entry, define) {
     minify: true,
     legalComments: "none",
     alias: { "quillreel-core": path.resolve(values.core) },
-    define,
+    // The core's module asks import.meta.url for its folder, which an
+    // embedded module never needs.
+    define: { "import.meta.url": "undefined", ...define },
     logLevel: "warning",
   });
   return result.outputFiles[0].text;
 }
 
-// The module asks import.meta.url for its folder, which an embedded module
-// never needs.
-const worker = await bundle("coreWorker.ts", { "import.meta.url": "undefined" });
+const worker = await bundle("coreWorker.ts", {});
 const script = await bundle("main.ts", {
   WORKER_SOURCE: JSON.stringify(worker),
   CORE_TRANSLATIONS_JA: JSON.stringify(readFileSync(values.translations, "utf8")),

@@ -4,7 +4,7 @@
 import type { PlayerCore } from "./core";
 import { CodecMissing, ExportCancelled, exportGeometry, exportPage, type Format } from "./exporter";
 import type { PageSummary } from "./protocol";
-import { type FrameRenderer, kThemes } from "./render";
+import { type FrameRenderer, themeOf } from "./render";
 import { fill, texts } from "./words";
 
 const kNames: Record<Format, string> = { gif: "GIF", webm: "WebM (VP9)", mp4: "MP4 (H.264)" };
@@ -113,7 +113,7 @@ export class ExportDialog {
       canvasHeight: Math.max(Number(this.canvasHeight.value) || 0, 0),
       holdSeconds: Math.max(Number(this.hold.value) || 0, 0),
       postsPerSecond: Math.max(Number(this.rate.value) || 30, 1),
-      theme: kThemes[this.theme.value as "light" | "dark"],
+      theme: themeOf(this.theme.value as "light" | "dark"),
     };
     const { shrunk } = exportGeometry({ renderer: page.renderer, settings });
     this.running = true;

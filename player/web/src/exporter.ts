@@ -15,7 +15,8 @@ import {
 } from "mediabunny";
 import type { PlayerCore } from "./core";
 import type { PageSummary } from "./protocol";
-import { type FrameRenderer, type Geometry, paletteOf, type Size, type Theme } from "./render";
+import { type FrameRenderer, paletteOf, type Theme } from "./render";
+import type { Geometry, Size } from "./rules";
 
 export type Format = "gif" | "webm" | "mp4";
 

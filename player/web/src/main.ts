@@ -6,7 +6,8 @@ import { ExportDialog } from "./exportDialog";
 import { actionOf } from "./keys";
 import { frameAtTick, kSpeeds, kTicksPerSecond, Playback } from "./playback";
 import type { FrameLayout, PageSummary } from "./protocol";
-import { FrameRenderer, kThemes, type Theme } from "./render";
+import { FrameRenderer, type Theme, themeOf } from "./render";
+import { rulesLoaded } from "./rules";
 import { coreTranslation, fill, japanese, texts } from "./words";
 
 function element<T extends HTMLElement>(id: string) {
@@ -48,7 +49,7 @@ const drawnAfterComposing: number[] = [];
 let opensEnded = 0;
 
 function theme(): Theme {
-  return darkScheme.matches ? kThemes.dark : kThemes.light;
+  return themeOf(darkScheme.matches ? "dark" : "light");
 }
 
 function showMessage(text: string) {
@@ -149,6 +150,7 @@ async function openFile(file: File) {
     const summary = await core.open(file, file.name, (done, total) => {
       reading.value = total ? done / total : 1;
     });
+    await rulesLoaded;
     const pictureTicks = (frame: number) => core.knownPictures(frame)?.map((picture) => picture.tick);
     const playback = new Playback(summary.tickStarts, pictureTicks, showFrame, updatePosition);
     playback.speed = Number(speedChoice.value);
