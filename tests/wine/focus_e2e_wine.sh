@@ -26,40 +26,17 @@ program=$(realpath "${1:?usage: $0 QUILLREEL_EXE}")
 readonly settle=0.4 # seconds after every key or click
 here=$(dirname "$(realpath "$0")")
 source "$here/wine_desktop.sh"
-[[ -n ${DISPLAY:-} && -n ${IME_SESSION_DIR:-} && -n ${XMODIFIERS:-} ]] ||
-  wine_desktop_fail "run me through ime_session.sh with IME_SESSION_XIM=1"
 
-workdir=$(mktemp -d "$IME_SESSION_DIR/wine.XXXXXX")
-cleanup() {
-  local status=$?
-  [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null
-  wine_desktop_stop
-  exit "$status"
-}
-trap cleanup EXIT
-fail() {
-  echo "focus_e2e_wine: $*" >&2
-  [[ -s $workdir/program.log ]] && sed 's/^/  | /' "$workdir/program.log" >&2
-  exit 1
-}
-
-case $IME_SESSION_IM in
+case ${IME_SESSION_IM:-} in
   ibus-mozc)
     plain_keyboard() { ibus engine xkb:us::eng && [[ $(ibus engine) == xkb:us::eng ]]; }
     ;;
   fcitx5-mozc)
     plain_keyboard() { fcitx5-remote -s keyboard-us && [[ $(fcitx5-remote -n) == keyboard-us ]]; }
     ;;
-  *) wine_desktop_fail "IME_SESSION_IM is $IME_SESSION_IM, not ibus-mozc or fcitx5-mozc" ;;
+  *) wine_desktop_fail "IME_SESSION_IM is ${IME_SESSION_IM:-unset}, not ibus-mozc or fcitx5-mozc" ;;
 esac
-wine_prefix_start "$workdir"
-mkdir "$workdir/cwd"
-cd "$workdir/cwd"
-
-wine_program_start "$program" "$workdir/program.log" || fail "no main window"
-# Wine opens its input context on the X input method once the window has
-# the focus; a key before that never reaches mozc.
-sleep 1
+wine_ime_program_start "$program"
 source "$here/../e2e/window_steps.sh"
 
 # A point of the client area, for a click: Wine draws the frame itself

@@ -22,32 +22,9 @@ program=$(realpath "${1:?usage: $0 QUILLREEL_EXE}")
 readonly settle=0.4 # seconds after every key; mozc answers within ~20 ms
 here=$(dirname "$(realpath "$0")")
 source "$here/wine_desktop.sh"
-[[ -n ${DISPLAY:-} && -n ${IME_SESSION_DIR:-} && -n ${XMODIFIERS:-} ]] ||
-  wine_desktop_fail "run me through ime_session.sh with IME_SESSION_XIM=1"
 input_method=${IME_SESSION_IM:-ibus-mozc}
 
-workdir=$(mktemp -d "$IME_SESSION_DIR/wine.XXXXXX")
-cleanup() {
-  local status=$?
-  [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null
-  wine_desktop_stop
-  exit "$status"
-}
-trap cleanup EXIT
-fail() {
-  echo "ime_e2e_wine: $*" >&2
-  [[ -s $workdir/program.log ]] && sed 's/^/  | /' "$workdir/program.log" >&2
-  exit 1
-}
-
-wine_prefix_start "$workdir"
-mkdir "$workdir/cwd"
-cd "$workdir/cwd"
-
-wine_program_start "$program" "$workdir/program.log" || fail "no main window"
-# Wine opens its input context on the X input method once the window has
-# the focus; a key before that never reaches the input method.
-sleep 1
+wine_ime_program_start "$program"
 source "$here/../e2e/window_steps.sh"
 source "$here/../e2e/conversion_steps.sh"
 

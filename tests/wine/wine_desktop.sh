@@ -11,6 +11,11 @@
 #                               shown and has the focus (false after 30 s)
 #   save_dialog_shown           whether the save dialog is up; sets dialog
 #   wine_desktop_stop           stops the X server and the Wine server
+#   wine_ime_program_start PROGRAM
+#                               inside ime_session.sh's desktop: makes
+#                               workdir, a prefix in it and a folder cwd to
+#                               start PROGRAM in; defines fail, which shows the
+#                               program's output; everything stops on exit
 #
 # Wine's facts that the settings answer: without these overrides the first
 # start asks to install Mono and Gecko; without a window manager Wine waits
@@ -81,4 +86,33 @@ until_true() {
     sleep 0.1
   done
   return 1
+}
+
+# A run inside the desktop that ime_session.sh made, under its input method.
+wine_ime_program_start() {
+  local program=$1
+  [[ -n ${DISPLAY:-} && -n ${IME_SESSION_DIR:-} && -n ${XMODIFIERS:-} ]] ||
+    wine_desktop_fail "run me through ime_session.sh with IME_SESSION_XIM=1"
+  workdir=$(mktemp -d "$IME_SESSION_DIR/wine.XXXXXX")
+  trap wine_ime_program_stop EXIT
+  wine_prefix_start "$workdir"
+  mkdir "$workdir/cwd"
+  cd "$workdir/cwd"
+  wine_program_start "$program" "$workdir/program.log" || fail "no main window"
+  # Wine opens its input context on the X input method once the window has
+  # the focus; a key before that never reaches the input method.
+  sleep 1
+}
+
+wine_ime_program_stop() {
+  local status=$?
+  [[ -n ${program_pid:-} ]] && kill "$program_pid" 2>/dev/null
+  wine_desktop_stop
+  exit "$status"
+}
+
+fail() {
+  echo "${0##*/}: $*" >&2
+  [[ -s ${workdir:-}/program.log ]] && sed 's/^/  | /' "$workdir/program.log" >&2
+  exit 1
 }
