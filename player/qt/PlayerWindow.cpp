@@ -23,6 +23,7 @@
 
 #include "player/Export.h"
 #include "player/PageMessages.h"
+#include "player/PlaybackTiming.h"
 #include "player/qt/ExportDialog.h"
 #include "player/qt/FrameView.h"
 #include "player/qt/PageExport.h"
@@ -298,19 +299,16 @@ void PlayerWindow::Pause() {
 
 void PlayerWindow::TogglePlaying() { Playing() ? Pause() : Play(); }
 
-// The frame stays for one tick per post.
 // A reading committed as it was typed shows its composition for the first
-// posts of its frame only; the last frame stays kDefaultHoldSeconds at least
-// before Loop starts again.
+// posts of its frame only.
 void PlayerWindow::ScheduleNext() {
   const Frame& frame = page_->Index().frames[frame_];
   bool split = shown_.composingPosts > 0 && shown_.composingPosts < frame.posts;
   uint32_t posts = !split ? frame.posts
                    : composing_ ? shown_.composingPosts
                                 : frame.posts - shown_.composingPosts;
-  double seconds = posts / (kDefaultPostsPerSecond * Speed());
   bool last = frame_ + 1 == page_->Index().frames.size();
-  if (last && !composing_ && loop_->isChecked()) seconds = std::max(seconds, kDefaultHoldSeconds);
+  double seconds = ShownSeconds(posts, Speed(), last && !composing_ && loop_->isChecked());
   timer_.start(static_cast<int>(std::llround(seconds * 1000)));
 }
 

@@ -115,6 +115,35 @@ test("a page played at 4× shows every frame in order and stops on the last", as
   assert.equal(shown.state.playing, false);
 });
 
+test("with Loop on, the last frame stays 2.5 s at 4× before the page starts again, as in the desktop player", async () => {
+  const ka = "\x82\xA9";
+  const kana = "\x82\xA9\x82\xC8";
+  await openInPlayer(page, fixture("loops.html", pageOfPosts([ka, kana])));
+  await page.selectOption("#speed", "4");
+  await page.check("#loop");
+  const heldMilliseconds = await page.evaluate(async () => {
+    const player = window.quillreelPlayer;
+    const last = player.state().summary.frames - 1;
+    player.actions.togglePlaying();
+    const held = await new Promise((resolve) => {
+      let lastShownAt;
+      const poll = setInterval(() => {
+        const { frame } = player.state();
+        if (frame === last && lastShownAt === undefined) lastShownAt = performance.now();
+        if (frame === 0 && lastShownAt !== undefined) {
+          clearInterval(poll);
+          resolve(performance.now() - lastShownAt);
+        }
+      }, 10);
+    });
+    player.actions.togglePlaying();
+    return held;
+  });
+  await page.uncheck("#loop");
+  // Two posts at 4× last 17 ms: the rest is the hold.
+  assert.ok(heldMilliseconds >= 2400, `the end stayed ${heldMilliseconds} ms`);
+});
+
 test("a reading committed as typed shows underlined for its first posts only, as the desktop plays and exports it", async () => {
   // Loop 1: か, then かな for its reading's post and the two of its result.
   const ka = "\x82\xA9";

@@ -4,10 +4,10 @@
 import { PlayerCore } from "./core";
 import { ExportDialog } from "./exportDialog";
 import { actionOf } from "./keys";
-import { frameAtTick, kSpeeds, kTicksPerSecond, Playback } from "./playback";
+import { frameAtTick, kSpeeds, Playback } from "./playback";
 import type { FrameLayout, PageSummary } from "./protocol";
 import { FrameRenderer, type Theme, themeOf } from "./render";
-import { rulesLoaded } from "./rules";
+import { rules, rulesLoaded } from "./rules";
 import { coreTranslation, fill, japanese, texts } from "./words";
 
 function element<T extends HTMLElement>(id: string) {
@@ -57,7 +57,7 @@ function showMessage(text: string) {
 }
 
 function formatTime(ticks: number) {
-  const seconds = ticks / kTicksPerSecond;
+  const seconds = ticks / rules().ticksPerSecond;
   const minutes = Math.floor(seconds / 60);
   return `${minutes}:${(seconds - minutes * 60).toFixed(1).padStart(4, "0")}`;
 }

@@ -1,14 +1,11 @@
-// The clock of the player: a post a tick, 30 ticks a second at 1×, a frame
-// on screen for the ticks of its posts, as holding TAB in a browser steps the
-// page. A frame that shows its composition for only its first posts is two
-// pictures, which the core gives with the tick each starts at; the clock only
-// keeps time.
+// The clock of the player: a frame on screen for the ticks of its posts, as
+// long as the core says they last. A frame that shows its composition for
+// only its first posts is two pictures, which the core gives with the tick
+// each starts at; the clock only keeps time.
 
-export const kTicksPerSecond = 30;
+import { rules } from "./rules";
+
 export const kSpeeds = [0.25, 0.5, 1, 2, 4];
-// As the desktop player, the end stays this long at least before Loop starts
-// again, whatever the speed.
-const kLoopHoldMilliseconds = 2500;
 
 // The frame on screen at a tick: the last whose first tick is not after it.
 export function frameAtTick(tickStarts: Float64Array, tick: number) {
@@ -57,9 +54,8 @@ export class Playback {
     const starts = this.ticksOf(this.frame);
     const last = this.picture + 1 >= starts.length;
     const end = last ? this.tickStarts[this.frame + 1] : starts[this.picture + 1];
-    const milliseconds = ((end - starts[this.picture]) * 1000) / (kTicksPerSecond * this.speed);
     const endOfPage = last && this.frame === this.frames - 1;
-    return endOfPage && this.loop ? Math.max(milliseconds, kLoopHoldMilliseconds) : milliseconds;
+    return rules().shownSeconds(end - starts[this.picture], this.speed, endOfPage && this.loop) * 1000;
   }
 
   play() {

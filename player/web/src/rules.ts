@@ -1,7 +1,8 @@
-// The core's rules that the page's own thread draws by: the canvas's size
-// and the text's place, and an export's colours. They come from an instance
-// of the core's module of their own, beside the worker's, so that drawing
-// asks them without waiting.
+// The core's rules that the page's own thread draws and plays by: the
+// canvas's size and the text's place, an export's colours, and how long a
+// picture shows. They come from an instance of the core's module of their
+// own, beside the worker's, so that drawing and the clock ask them without
+// waiting.
 
 import createCore from "quillreel-core";
 import type { PageSummary } from "./protocol";
@@ -39,9 +40,14 @@ type PageSize = Pick<PageSummary, "widestCells" | "mostRows">;
 
 interface Rules {
   metricsPixels: number;
+  // Ticks (posts) a second at 1×.
+  ticksPerSecond: number;
   fitGeometry(page: PageSize, metrics: FontMetrics, boxWidth: number, boxHeight: number): Geometry;
   exportGeometry(page: PageSize, metrics: FontMetrics, options: SizeOptions, mostSide: number): Geometry;
   themeColours(dark: boolean): { background: number; text: number; accent: number };
+  // Seconds that a picture of that many ticks shows at a speed; the page's
+  // last holds longer where Loop starts again after it.
+  shownSeconds(ticks: number, speed: number, loopsAfter: boolean): number;
 }
 
 let loaded: Rules | undefined;

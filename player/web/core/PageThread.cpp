@@ -1,12 +1,14 @@
-// The core's rules that the page's own thread draws by, for an instance of
-// the module beside the worker's: the canvas's size and the text's place from
-// the font that the browser measured, and an export's colours.
+// The core's rules that the page's own thread draws and plays by, for an
+// instance of the module beside the worker's: the canvas's size and the
+// text's place from the font that the browser measured, an export's colours,
+// and how long the window shows a picture.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include "player/CanvasGeometry.h"
 #include "player/ExportTheme.h"
+#include "player/PlaybackTiming.h"
 
 using emscripten::val;
 
@@ -64,11 +66,18 @@ val ThemeColoursOf(bool dark) {
   return value;
 }
 
+// Seconds that a picture of that many ticks shows at a speed.
+double ShownSecondsOf(double ticks, double speed, bool loopsAfter) {
+  return ShownSeconds(static_cast<uint64_t>(ticks), speed, loopsAfter);
+}
+
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(quillreel_drawing) {
+EMSCRIPTEN_BINDINGS(quillreel_page_thread) {
   emscripten::constant("metricsPixels", kMetricsPixels);
+  emscripten::constant("ticksPerSecond", kDefaultPostsPerSecond);
   emscripten::function("fitGeometry", &FitGeometry);
   emscripten::function("exportGeometry", &ExportGeometry);
   emscripten::function("themeColours", &ThemeColoursOf);
+  emscripten::function("shownSeconds", &ShownSecondsOf);
 }
