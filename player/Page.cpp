@@ -15,11 +15,19 @@ ReadProgress HalfWay(const ReadProgress& progress, const PageFile* readBefore) {
   };
 }
 
+// A tail left unread that stops inside a line makes the page end early, as
+// it did when such a tail was read.
+PageIndex IndexOf(const PageFile& file, const ReadProgress& progress) {
+  PageIndex index = IndexPage(file.Bytes(), HalfWay(progress, &file));
+  index.endsEarly = index.endsEarly || file.TailEndsInsideALine();
+  return index;
+}
+
 }  // namespace
 
 Page::Page(const std::string& fileName, const ReadProgress& progress) try
     : file_(fileName, HalfWay(progress, nullptr)),
-      index_(IndexPage(file_.Bytes(), HalfWay(progress, &file_))),
+      index_(IndexOf(file_, progress)),
       layout_(file_.Bytes(), index_) {
   if (index_.frames.empty()) throw PageError(NoPostsMessage(fileName));
 } catch (const std::bad_alloc&) {

@@ -16,6 +16,10 @@
 
 namespace {
 
+// Reads begin small and double, so that a page's end found in its first
+// bytes leaves little more read; kFirstReadStep leaves room for kOpeningBytes
+// after a small page.
+constexpr size_t kFirstReadStep = 256 << 10;
 constexpr size_t kReadStep = 16 << 20;
 // Most of the cost of reading a large page is the system's clearing of the
 // fresh memory it lands in, which large pages make several times cheaper.
@@ -38,6 +42,17 @@ bool FileOpensLikeAPage(int fd) {
   } while (got < 0 && errno == EINTR);
   if (got < 0) return true;  // the read that follows gives the reason
   return OpensLikeAPage(std::string_view(opening.data(), static_cast<size_t>(got)));
+}
+
+// Whether the file's last bytes are a CR LF; those of a file that shrank or
+// cannot be read are taken for a line's middle.
+bool FileEndsALine(int fd, off_t size) {
+  char end[2];
+  ssize_t got;
+  do {
+    got = pread(fd, end, sizeof end, size - static_cast<off_t>(sizeof end));
+  } while (got < 0 && errno == EINTR);
+  return got == 2 && end[0] == '\r' && end[1] == '\n';
 }
 
 class Descriptor {
@@ -81,12 +96,23 @@ PageFile::PageFile(const std::string& fileName, const ReadProgress& progress) {
   block_.data = MapPageBlock(wanted, wanted >= kLargePagesFrom);
   block_.bytes = PageBlockSize(wanted);
   char* bytes = static_cast<char*>(block_.data);
+  PageEnd pageEnd;
+  size_t step = kFirstReadStep;
   while (size_ < wanted) {
-    ssize_t got = read(file.get(), bytes + size_, std::min(kReadStep, wanted - size_));
+    ssize_t got = read(file.get(), bytes + size_, std::min(step, wanted - size_));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw Unreadable(fileName, errno);
     if (got == 0) break;
     size_ += static_cast<size_t>(got);
+    step = std::min(2 * step, kReadStep);
+    // The rest belongs to no document: the block's pages for it are never
+    // touched, so they take no memory; less than the last step was read
+    // past the page's end.
+    if (size_ < wanted && pageEnd.Reached(Bytes())) {
+      size_ = pageEnd.At();
+      endsInsideALine_ = !FileEndsALine(file.get(), status.st_size);
+      break;
+    }
     if (progress) progress(size_);
   }
   if (size_ == 0) throw PageError(EmptyPageMessage(fileName));

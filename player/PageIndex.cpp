@@ -230,3 +230,62 @@ bool OpensLikeAPage(std::string_view bytes) {
            return std::tolower(static_cast<unsigned char>(a)) == b;
          });
 }
+
+namespace {
+
+bool EndsWith(std::string_view bytes, std::string_view end) {
+  return bytes.size() >= end.size() && bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
+}
+
+// Whether the CR LF whose LF is at lf ends a line of a page.
+bool EndsAPageLine(std::string_view bytes, size_t lf) {
+  if (lf == 0 || bytes[lf - 1] != '\r') return false;
+  std::string_view line = bytes.substr(0, lf - 1);
+  return EndsWith(line, kLineEnd) || EndsWith(line, "<html>") || EndsWith(line, "</html>");
+}
+
+// Whether a line whose CR LF is still to come may turn out one of a page's:
+// a body line of any length, or the first bytes of another.
+bool MayBeginAPageLine(std::string_view line) {
+  auto agrees = [](std::string_view begun, std::string_view whole) {
+    size_t shared = std::min(begun.size(), whole.size());
+    return begun.compare(0, shared, whole, 0, shared) == 0;
+  };
+  if (agrees(line, kBodyIndent) || agrees(line, kSpacerLine) || agrees(line, "<html>\r\n") ||
+      agrees(line, "</html>\r\n")) {
+    return true;
+  }
+  size_t number = line.substr(0, 1) == "-" ? 1 : 0;
+  size_t text = line.find_first_not_of("0123456789", number);
+  if (text == kNoLine) return true;
+  return text > number && agrees(line.substr(text), kHeaderText);
+}
+
+// The LF of the last CR LF in bytes[from, to) for which ends(lf) holds, or kNoLine.
+template <typename Ends>
+size_t LastLineEnd(std::string_view bytes, size_t from, size_t to, Ends ends) {
+  while (to > from) {
+    size_t lf = bytes.substr(0, to).rfind('\n');
+    if (lf == kNoLine || lf < from) return kNoLine;
+    if (ends(lf)) return lf;
+    to = lf;
+  }
+  return kNoLine;
+}
+
+}  // namespace
+
+bool PageEnd::Reached(std::string_view bytes) {
+  // Only the bytes new since the last call are searched, each once.
+  size_t pageLine = LastLineEnd(bytes, searched_, bytes.size(),
+                                [bytes](size_t lf) { return EndsAPageLine(bytes, lf); });
+  if (pageLine != kNoLine) {
+    end_ = pageLine + 1;
+    lastLine_ = end_;
+  }
+  size_t lineEnd = LastLineEnd(bytes, std::max(searched_, end_), bytes.size(),
+                               [bytes](size_t lf) { return lf > 0 && bytes[lf - 1] == '\r'; });
+  if (lineEnd != kNoLine) lastLine_ = lineEnd + 1;
+  searched_ = bytes.size();
+  return bytes.size() - end_ >= kOpeningBytes && !MayBeginAPageLine(bytes.substr(lastLine_));
+}

@@ -59,3 +59,25 @@ constexpr size_t kOpeningBytes = 64 << 10;
 // page: anything else is no page, however large, and is refused before more
 // of it is read.
 bool OpensLikeAPage(std::string_view opening);
+
+// Where a page's bytes end, judged while they are read, so that bytes that
+// follow the page and belong to no document (a saved page with noise or a
+// sparse run appended) are never read into memory. A page's lines end with
+// "<br>" (headers, body lines and spacers), or are its documents' "<html>"
+// and "</html>"; the page ends after the last of them once kOpeningBytes
+// follow that hold none and do not end in what could begin one, as a body
+// line of any length could. Two Previews' documents follow each other
+// closely, and one that a Preview left without its "</html>" ends with a post.
+class PageEnd {
+ public:
+  // Takes the bytes read so far: those given before and the ones after them.
+  // Returns whether they show that the page ends at At().
+  bool Reached(std::string_view bytesSoFar);
+  // The byte after the page's last line, as far as the bytes given show.
+  size_t At() const { return end_; }
+
+ private:
+  size_t end_ = 0;
+  size_t lastLine_ = 0;  // where the line begins that the bytes given stop in
+  size_t searched_ = 0;
+};
