@@ -265,10 +265,10 @@ bool MayBeginAPageLine(std::string_view line) {
 template <typename Ends>
 size_t LastLineEnd(std::string_view bytes, size_t from, size_t to, Ends ends) {
   while (to > from) {
-    size_t lf = bytes.substr(0, to).rfind('\n');
-    if (lf == kNoLine || lf < from) return kNoLine;
-    if (ends(lf)) return lf;
-    to = lf;
+    size_t lf = bytes.substr(from, to - from).rfind('\n');
+    if (lf == kNoLine) return kNoLine;
+    if (ends(from + lf)) return from + lf;
+    to = from + lf;
   }
   return kNoLine;
 }

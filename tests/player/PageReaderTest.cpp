@@ -285,6 +285,129 @@ TEST(Page, KeepsWhatItReadWhenTheFileIsShortenedAfterwards) {
   EXPECT_EQ(reported.back(), bytes.size());
 }
 
+// Bytes that follow a page and belong to no document. Whatever steps they
+// come in, the page ends where its lines end, and its index is the one of
+// the whole bytes: the same frames, and "ends early" where the whole stops
+// inside a line. Where a line of any length may still be the page's, it
+// goes on.
+struct TailCase {
+  const char* name;
+  std::string page;
+  std::string tail;
+  bool reached;  // whether the page's end is found before the last bytes come
+};
+
+// Bytes of every value but the page's line ends, a CR LF every 300 bytes.
+std::string Noise(size_t bytes) {
+  std::string noise;
+  uint32_t state = 1;
+  while (noise.size() < bytes) {
+    state = state * 1664525 + 1013904223;
+    noise += static_cast<char>(state >> 24);
+    if (noise.size() % 300 == 0) noise += "\r\n";
+  }
+  return noise;
+}
+
+const std::string kZeros(200 << 10, '\0');
+const std::string kGolden = ReadGolden("worked-example");
+
+const TailCase kTailCases[] = {
+    {"ZerosAfterAClosedPage", kGolden, kZeros, true},
+    {"NoiseAfterTwoPreviews", ReadGolden("two-previews"), Noise(200 << 10), true},
+    {"LinesAfterAStoppedPreview", ReadGolden("lines-error"),
+     [] {
+       std::string lines;
+       while (lines.size() < (200 << 10)) lines += "not a page's line\r\n";
+       return lines;
+     }(),
+     true},
+    {"ZerosAfterDocumentsWithoutPosts", ReadGolden("no-posts"), kZeros, true},
+    {"AShortTail", kGolden, std::string(1000, '\0'), false},
+    // The tail may be the rest of the cut body line.
+    {"ZerosInACutBodyLine", kGolden.substr(0, kGolden.find("\x81\x40\x81\x40\x81\x40") + 8),
+     kZeros, false},
+    {"ABodyLineLongerThanTheStretch",
+     Document({Post(1, {std::string(200 << 10, 'a')}, 0), Post(2, {kKa}, 0)}), "", false},
+};
+
+void ExpectSameFrames(std::string_view whole, const PageIndex& a, std::string_view kept,
+                      const PageIndex& b) {
+  ASSERT_EQ(a.frames.size(), b.frames.size());
+  for (size_t i = 0; i < a.frames.size(); ++i) {
+    EXPECT_EQ(TextOfFrame(whole, a.frames[i]), TextOfFrame(kept, b.frames[i])) << i;
+    EXPECT_EQ(a.frames[i].posts, b.frames[i].posts) << i;
+  }
+  EXPECT_EQ(a.chapters, b.chapters);
+  EXPECT_EQ(a.ticks, b.ticks);
+}
+
+class TailTest : public testing::TestWithParam<TailCase> {};
+
+TEST_P(TailTest, ThePageEndsWhereItsLinesEnd) {
+  const TailCase& c = GetParam();
+  std::string whole = c.page + c.tail;
+  PageIndex all = IndexPage(whole);
+  for (size_t step : {size_t{100} << 10, size_t{4096}, size_t{97}}) {
+    SCOPED_TRACE("steps of " + std::to_string(step));
+    PageEnd end;
+    size_t given = 0;
+    bool reached = false;
+    // Once all bytes are there, nothing is left to spare.
+    while (!reached && (given = std::min(whole.size(), given + step)) < whole.size())
+      reached = end.Reached(std::string_view(whole).substr(0, given));
+    EXPECT_EQ(reached, c.reached);
+    if (!reached) continue;
+    EXPECT_EQ(end.At(), c.page.size());
+    std::string_view kept = std::string_view(whole).substr(0, end.At());
+    PageIndex index = IndexPage(kept);
+    ExpectSameFrames(whole, all, kept, index);
+    bool tailEndsInsideALine = whole.compare(whole.size() - 2, 2, "\r\n") != 0;
+    EXPECT_EQ(index.endsEarly || tailEndsInsideALine, all.endsEarly);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tails, TailTest, testing::ValuesIn(kTailCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A stretch after the page ends in a line still to come: the page goes on
+// while that line may begin one of its lines.
+TEST(PageEnd, WaitsForALineThatMayBeThePages) {
+  const std::string stretch = std::string(70 << 10, 'x') + "\r\n";
+  const std::pair<const char*, bool> kLastLines[] = {
+      {"12 : <a hr", false}, {"-", false},      {"123", false}, {"\x81\x40\x81", false},
+      {"</htm", false},      {"<br>\r", false}, {"xyz", true},  {" : <a", true},
+      {"12x", true},         {"<p>", true},
+  };
+  for (auto [line, reached] : kLastLines) {
+    std::string bytes = kGolden + stretch + line;
+    EXPECT_EQ(PageEnd().Reached(bytes), reached) << line;
+  }
+}
+
+// A saved page with a gigabyte of nothing after it (a sparse file), and one
+// with lines of no page after it: only the page's bytes are kept, and the
+// page says it ends early where the whole file did.
+TEST(Page, KeepsNoTailThatBelongsToNoDocument) {
+  std::string lines;
+  while (lines.size() < (1 << 20)) lines += "not a page's line\r\n";
+  const std::pair<const char*, bool> kTails[] = {{"sparse", true}, {"lines", false}};
+  for (auto [tail, endsEarly] : kTails) {
+    SCOPED_TRACE(tail);
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("quillreel-tail-" + std::to_string(getpid()) + ".html");
+    std::ofstream(file, std::ios::binary) << kGolden << (std::string(tail) == "lines" ? lines : "");
+    if (std::string(tail) == "sparse") std::filesystem::resize_file(file, uintmax_t{1} << 30);
+    Page page(file.string());
+    std::filesystem::remove(file);
+
+    ASSERT_EQ(page.Bytes().size(), kGolden.size());
+    EXPECT_TRUE(page.Bytes() == kGolden);
+    ExpectSameFrames(kGolden, IndexPage(kGolden), page.Bytes(), page.Index());
+    EXPECT_EQ(page.Index().endsEarly, endsEarly);
+  }
+}
+
 struct ShownCase {
   const char* name;
   std::string bytes;
