@@ -3,12 +3,14 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
+#include "tests/player/Decoders.h"
 #include "tests/player/PageBuilder.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/support/MemoryCgroup.h"
@@ -129,6 +131,37 @@ TEST_F(PlayerFixture, APageBeyondTheCgroupsMemoryIsRefusedBeforeItIsRead) {
   EXPECT_EQ(player.exitStatus(), QProcess::NormalExit) << said.toStdString();
   EXPECT_EQ(player.exitCode(), 1) << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("is too large to open here"))) << said.toStdString();
+}
+
+// A saved page with a gigabyte of nothing after it (a sparse file) exports
+// as the page alone would, with the notice that it ends early, and the
+// player never holds the gigabyte: its peak stays far below it.
+TEST_F(PlayerFixture, ATailThatBelongsToNoDocumentIsNeverRead) {
+  QString page = Path(QStringLiteral("page.html"));
+  Write(QStringLiteral("page.html"), Read(Golden("worked-example")));
+  ASSERT_EQ(truncate(page.toLocal8Bit().constData(), off_t{1} << 30), 0);
+  std::string pageName = page.toStdString();
+  std::string output = Path(QStringLiteral("out.gif")).toStdString();
+  std::string said = Path(QStringLiteral("said.txt")).toStdString();
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int fd = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(99);
+    execl(QUILLREEL_PLAYER, QUILLREEL_PLAYER, "--export", output.c_str(), pageName.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  int status = 0;
+  rusage usage{};
+  ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+  std::string message = Read(QString::fromStdString(said));
+  ASSERT_TRUE(WIFEXITED(status)) << message;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << message;
+  EXPECT_NE(message.find("ends early"), std::string::npos) << message;
+  EXPECT_FALSE(DecodeGif(Read(QString::fromStdString(output))).frames.empty());
+  // ru_maxrss counts kilobytes.
+  EXPECT_LT(usage.ru_maxrss, 256 << 10);
 }
 
 }  // namespace
