@@ -34,4 +34,3 @@ Page::Page(const std::string& fileName, const ReadProgress& progress) try
   // The window and --export alike say so and go on.
   throw PageError(TooLargeMessage(fileName));
 }
-

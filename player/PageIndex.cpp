@@ -234,7 +234,8 @@ bool OpensLikeAPage(std::string_view bytes) {
 namespace {
 
 bool EndsWith(std::string_view bytes, std::string_view end) {
-  return bytes.size() >= end.size() && bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
+  return bytes.size() >= end.size() &&
+         bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
 }
 
 // Whether the CR LF whose LF is at lf ends a line of a page.

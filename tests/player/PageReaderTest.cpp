@@ -325,8 +325,8 @@ const TailCase kTailCases[] = {
     {"ZerosAfterDocumentsWithoutPosts", ReadGolden("no-posts"), kZeros, true},
     {"AShortTail", kGolden, std::string(1000, '\0'), false},
     // The tail may be the rest of the cut body line.
-    {"ZerosInACutBodyLine", kGolden.substr(0, kGolden.find("\x81\x40\x81\x40\x81\x40") + 8),
-     kZeros, false},
+    {"ZerosInACutBodyLine", kGolden.substr(0, kGolden.find("\x81\x40\x81\x40\x81\x40") + 8), kZeros,
+     false},
     {"ABodyLineLongerThanTheStretch",
      Document({Post(1, {std::string(200 << 10, 'a')}, 0), Post(2, {kKa}, 0)}), "", false},
 };
