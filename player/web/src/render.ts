@@ -1,8 +1,7 @@
 // Draws frames from the core's layout as the desktop player does: the rows in
-// the system's Japanese Gothic font, a margin of a character around them, the
-// reading being typed underlined and the caret in the accent, every frame on
-// the same canvas (the page's widest row by its tallest frame), so that the
-// text stays in place while it plays.
+// the system's Japanese Gothic font, the reading being typed underlined and
+// the caret in the accent, on the canvas that the core sizes from the font's
+// metrics and in the colours that it gives.
 
 import type { FrameLayout, PageSummary } from "./protocol";
 import { type FontMetrics, type Geometry, rules, type Size, type SizeOptions } from "./rules";
