@@ -118,21 +118,25 @@ test("a page played at 4× shows every frame in order and stops on the last", as
 test("with Loop on, the last frame stays 2.5 s at 4× before the page starts again, as in the desktop player", async () => {
   const ka = "\x82\xA9";
   const kana = "\x82\xA9\x82\xC8";
-  await openInPlayer(page, fixture("loops.html", pageOfPosts([ka, kana])));
+  // The first frame lasts long enough at 4× (250 ms) for a poll to see it come again.
+  await openInPlayer(page, fixture("loops.html", pageOfPosts([...Array(30).fill(ka), kana])));
   await page.selectOption("#speed", "4");
   await page.check("#loop");
   const heldMilliseconds = await page.evaluate(async () => {
     const player = window.quillreelPlayer;
     const last = player.state().summary.frames - 1;
     player.actions.togglePlaying();
+    const started = performance.now();
     const held = await new Promise((resolve) => {
       let lastShownAt;
       const poll = setInterval(() => {
         const { frame } = player.state();
         if (frame === last && lastShownAt === undefined) lastShownAt = performance.now();
-        if (frame === 0 && lastShownAt !== undefined) {
+        const came = frame === 0 && lastShownAt !== undefined;
+        // A poll may miss a frame as short as the last one unheld.
+        if (came || performance.now() - started > 10_000) {
           clearInterval(poll);
-          resolve(performance.now() - lastShownAt);
+          resolve(came ? performance.now() - lastShownAt : undefined);
         }
       }, 10);
     });
@@ -140,8 +144,9 @@ test("with Loop on, the last frame stays 2.5 s at 4× before the page starts aga
     return held;
   });
   await page.uncheck("#loop");
-  // Two posts at 4× last 17 ms: the rest is the hold.
-  assert.ok(heldMilliseconds >= 2400, `the end stayed ${heldMilliseconds} ms`);
+  // The last frame's post at 4× lasts 8 ms: the rest is the hold.
+  const seen = heldMilliseconds === undefined ? "the first frame was not seen again" : `the end stayed ${heldMilliseconds} ms`;
+  assert.ok(heldMilliseconds >= 2400, seen);
 });
 
 test("a reading committed as typed shows underlined for its first posts only, as the desktop plays and exports it", async () => {
