@@ -35,16 +35,5 @@ keys v u Return
 until_true title_is "1, 23, 23  1, 19, 19" || fail "the caption is \"$(title)\" after v u Return"
 conversions+=("ヴ=&#x3094;")
 plain_keyboard
-# From the memo: Preview, Loop, Lines, back to the memo, Preview; then Save.
-keys Tab Tab 1 Tab 1 Tab Tab space Tab Tab Tab space
-until_true save_dialog_shown || fail "no save dialog"
-keys p a g e period h t m l Return
-page_saved() { [[ -s page.html ]] && ! save_dialog_shown; }
-until_true page_saved || fail "no page saved"
-expected_conversions_page "$workdir/expected.html"
-if ! cmp "$workdir/expected.html" page.html; then
-  diff <(iconv -f CP932 -t UTF-8 "$workdir/expected.html") <(iconv -f CP932 -t UTF-8 page.html) |
-    sed 's/^/  | /' >&2 || true
-  fail "the saved page differs from the expected one"
-fi
+save_conversions_page
 echo "composing_e2e_wine: $input_method: the typed readings are recorded and the page is as expected"

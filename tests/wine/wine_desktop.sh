@@ -16,6 +16,9 @@
 #                               workdir, a prefix in it and a folder cwd to
 #                               start PROGRAM in; defines fail, which shows the
 #                               program's output; everything stops on exit
+#   save_conversions_page       from the memo, Previews with Loop 1 and
+#                               Lines 1, saves page.html and fails unless it
+#                               is the page of the conversions typed
 #
 # Wine's facts that the settings answer: without these overrides the first
 # start asks to install Mono and Gecko; without a window manager Wine waits
@@ -115,4 +118,20 @@ fail() {
   echo "${0##*/}: $*" >&2
   [[ -s ${workdir:-}/program.log ]] && sed 's/^/  | /' "$workdir/program.log" >&2
   exit 1
+}
+
+# The conversions' expected page comes from conversion_steps.sh.
+save_conversions_page() {
+  # From the memo: Preview, Loop, Lines, back to the memo, Preview; then Save.
+  keys Tab Tab 1 Tab 1 Tab Tab space Tab Tab Tab space
+  until_true save_dialog_shown || fail "no save dialog"
+  keys p a g e period h t m l Return
+  page_saved() { [[ -s page.html ]] && ! save_dialog_shown; }
+  until_true page_saved || fail "no page saved"
+  expected_conversions_page "$workdir/expected.html"
+  if ! cmp "$workdir/expected.html" page.html; then
+    diff <(iconv -f CP932 -t UTF-8 "$workdir/expected.html") <(iconv -f CP932 -t UTF-8 page.html) |
+      sed 's/^/  | /' >&2 || true
+    fail "the saved page differs from the expected one"
+  fi
 }
