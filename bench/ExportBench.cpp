@@ -92,8 +92,6 @@ double PsnrAgainst(const std::string& video, const std::string& gif, QSize size)
 
 // FFmpeg reads them as a sequence at 30 a second: its concat list, which
 // gives each picture its own time, costs it three times as long to read.
-// FFmpeg reads them as a sequence at 30 a second: its concat list, which
-// gives each picture its own time, costs it three times as long to read.
 void WritePngs(const std::vector<Shown>& shown, const std::string& folder) {
   for (size_t i = 0; i < shown.size(); ++i) {
     std::string name = "p" + std::to_string(i) + ".png";

@@ -170,6 +170,20 @@ AVDictionary* Dictionary(const std::vector<std::pair<const char*, const char*>>&
   return dictionary;
 }
 
+// Frees nothing: the pixels stay the picture's.
+void LeaveBorrowed(void*, uint8_t*) {}
+
+// A frame for one conversion, given back with the references it holds.
+struct Frame {
+  Frame() : frame(av_frame_alloc()) {
+    if (frame == nullptr) throw std::bad_alloc();
+  }
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
+  ~Frame() { av_frame_free(&frame); }
+  AVFrame* frame;
+};
+
 // What the encoder holds of FFmpeg's, given back however far it was made.
 struct Handles {
   Handles() = default;
@@ -240,12 +254,7 @@ class VideoEncoder : public AnimationEncoder {
     format_->io_close2 = CloseAgain;
     muxerOptions_ = format.muxerOptions;
 
-    scale_ = sws_getContext(evenWidth_, evenHeight_, AV_PIX_FMT_0RGB32, evenWidth_, evenHeight_,
-                            AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_ACCURATE_RND, nullptr, nullptr,
-                            nullptr);
-    if (scale_ == nullptr) throw std::bad_alloc();
-    const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-    sws_setColorspaceDetails(scale_, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    scale_ = ColourConversion(width_, height_);
     frame_ = av_frame_alloc();
     packet_ = av_packet_alloc();
     if (frame_ == nullptr || packet_ == nullptr) throw std::bad_alloc();
@@ -253,9 +262,6 @@ class VideoEncoder : public AnimationEncoder {
     frame_->width = evenWidth_;
     frame_->height = evenHeight_;
     Check(av_frame_get_buffer(frame_, 0), "frame");
-    if (evenWidth_ != width_ || evenHeight_ != height_) {
-      pixels_.resize(static_cast<size_t>(evenWidth_) * evenHeight_);
-    }
   }
 
   void Add(const Picture& picture, double startSeconds, double endSeconds) override {
@@ -267,9 +273,7 @@ class VideoEncoder : public AnimationEncoder {
       headerWritten_ = true;
     }
     Check(av_frame_make_writable(frame_), "frame");
-    const uint8_t* source[] = {reinterpret_cast<const uint8_t*>(EvenSized(picture))};
-    const int stride[] = {evenWidth_ * 4};
-    sws_scale(scale_, source, stride, 0, evenHeight_, frame_->data, frame_->linesize);
+    Convert(picture);
     // Rounded from the start, so that rounding never adds up.
     int64_t start = std::llround(startSeconds * codec_->time_base.den);
     int64_t end = std::llround(endSeconds * codec_->time_base.den);
@@ -294,17 +298,57 @@ class VideoEncoder : public AnimationEncoder {
     Check(result, step);
   }
 
-  // The picture's pixels at an even size: its last column and row repeated
-  // where it has an odd number of them.
-  const uint32_t* EvenSized(const Picture& picture) {
-    if (evenWidth_ == width_ && evenHeight_ == height_) return picture.pixels.data();
-    for (int y = 0; y < evenHeight_; ++y) {
-      const uint32_t* from = picture.pixels.data() + size_t(std::min(y, height_ - 1)) * width_;
-      uint32_t* row = pixels_.data() + size_t(y) * evenWidth_;
-      std::copy(from, from + width_, row);
-      if (evenWidth_ > width_) row[width_] = row[width_ - 1];
+  // The conversion runs on every core: on one it would take longer than
+  // libx264 takes for the picture, and hold the encoder back.
+  static SwsContext* ColourConversion(int width, int height) {
+    SwsContext* scale = sws_alloc_context();
+    if (scale == nullptr) throw std::bad_alloc();
+    av_opt_set_int(scale, "srcw", width, 0);
+    av_opt_set_int(scale, "srch", height, 0);
+    av_opt_set_int(scale, "dstw", width, 0);
+    av_opt_set_int(scale, "dsth", height, 0);
+    av_opt_set_int(scale, "src_format", AV_PIX_FMT_0RGB32, 0);
+    av_opt_set_int(scale, "dst_format", AV_PIX_FMT_YUV420P, 0);
+    av_opt_set_int(scale, "sws_flags", SWS_BICUBIC | SWS_ACCURATE_RND, 0);
+    av_opt_set_int(scale, "threads", 0, 0);  // as many as the machine has
+    if (sws_init_context(scale, nullptr, nullptr) < 0) {
+      sws_freeContext(scale);
+      throw std::bad_alloc();
     }
-    return pixels_.data();
+    const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+    sws_setColorspaceDetails(scale, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    return scale;
+  }
+
+  // The picture into the frame, its last column and row repeated where the
+  // frame is one larger. The frames handed to the conversion borrow the
+  // pixels, so that nothing is copied on the way.
+  void Convert(const Picture& picture) {
+    Frame source, target;
+    source.frame->format = AV_PIX_FMT_0RGB32;
+    source.frame->width = width_;
+    source.frame->height = height_;
+    source.frame->linesize[0] = width_ * 4;
+    source.frame->data[0] =
+        const_cast<uint8_t*>(reinterpret_cast<const uint8_t*>(picture.pixels.data()));
+    source.frame->buf[0] = av_buffer_create(source.frame->data[0], picture.pixels.size() * 4,
+                                            LeaveBorrowed, nullptr,
+                                            AV_BUFFER_FLAG_READONLY);
+    if (source.frame->buf[0] == nullptr) throw std::bad_alloc();
+    Check(av_frame_ref(target.frame, frame_), "frame");
+    target.frame->width = width_;
+    target.frame->height = height_;
+    Check(sws_scale_frame(scale_, target.frame, source.frame), "conversion");
+    RepeatLastColumnAndRow(frame_->data[0], frame_->linesize[0]);
+  }
+
+  void RepeatLastColumnAndRow(uint8_t* luma, int stride) const {
+    if (evenWidth_ > width_) {
+      for (int y = 0; y < height_; ++y) luma[y * stride + width_] = luma[y * stride + width_ - 1];
+    }
+    if (evenHeight_ > height_) {
+      std::memcpy(luma + height_ * stride, luma + (height_ - 1) * stride, evenWidth_);
+    }
   }
 
   // Every packet that the encoder has ready, with the time its picture shows.
@@ -334,7 +378,6 @@ class VideoEncoder : public AnimationEncoder {
   AVPacket*& packet_ = handles_.packet;
   AVStream* stream_ = nullptr;
   std::vector<std::pair<const char*, const char*>> muxerOptions_;
-  std::vector<uint32_t> pixels_;          // 0x00RRGGBB at the even size, where it differs
   std::map<int64_t, int64_t> durations_;  // by the pictures' start, until written
   bool headerWritten_ = false;
 };

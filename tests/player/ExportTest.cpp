@@ -159,6 +159,18 @@ TEST_P(VideoExportTest, DecodesToTheGifsPicturesAtTheGifsTimes) {
   EXPECT_GT(psnr, 35);
   EXPECT_GT(psnr, Psnr(gif.frames[gif.frames.size() - 2], last) + 3);
   RecordProperty("psnr_db", std::to_string(psnr));
+  // The column and the row added to make the size even repeat the picture's
+  // last ones.
+  if (video.width > gif.width) {
+    EXPECT_GT(Psnr(last.copy(gif.width - 1, 0, 1, gif.height),
+                   video.last.copy(gif.width, 0, 1, gif.height)),
+              35);
+  }
+  if (video.height > gif.height) {
+    EXPECT_GT(Psnr(last.copy(0, gif.height - 1, gif.width, 1),
+                   video.last.copy(0, gif.height, gif.width, 1)),
+              35);
+  }
   if (QLatin1String(c.extension) == QLatin1String("mp4")) {
     std::vector<std::string> boxes = Mp4Boxes(Read(file));
     auto moov = std::find(boxes.begin(), boxes.end(), "moov");
