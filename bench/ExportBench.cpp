@@ -79,7 +79,8 @@ struct Result {
 double PsnrAgainst(const std::string& video, const std::string& gif, QSize size) {
   std::string command = "ffmpeg -nostdin -v info -i '" + video + "' -i '" + gif +
                         "' -lavfi \"[0:v]crop=" + std::to_string(size.width()) + ":" +
-                        std::to_string(size.height()) + ":0:0[v];[v][1:v]psnr\" -f null - 2>&1";
+                        std::to_string(size.height()) +
+                        ":0:0:exact=1[v];[v][1:v]psnr\" -f null - 2>&1";
   FILE* output = popen(command.c_str(), "r");
   if (output == nullptr) return 0;
   std::string said;

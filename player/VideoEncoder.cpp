@@ -332,8 +332,7 @@ class VideoEncoder : public AnimationEncoder {
     source.frame->data[0] =
         const_cast<uint8_t*>(reinterpret_cast<const uint8_t*>(picture.pixels.data()));
     source.frame->buf[0] = av_buffer_create(source.frame->data[0], picture.pixels.size() * 4,
-                                            LeaveBorrowed, nullptr,
-                                            AV_BUFFER_FLAG_READONLY);
+                                            LeaveBorrowed, nullptr, AV_BUFFER_FLAG_READONLY);
     if (source.frame->buf[0] == nullptr) throw std::bad_alloc();
     Check(av_frame_ref(target.frame, frame_), "frame");
     target.frame->width = width_;

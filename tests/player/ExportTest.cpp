@@ -414,7 +414,8 @@ TEST(LongFrameTest, SplitsIntoPicturesThatAddUpToItsTime) {
     options.postsPerSecond = 1;
     options.holdSeconds = 0;
     options.threads = 1;
-    EncodeAnimation(layout, [&]() -> RenderFrame { return render; }, *encoder, 4, 2, options);
+    EncodeAnimation(
+        layout, [&]() -> RenderFrame { return render; }, *encoder, 4, 2, options);
     DecodedAnimation decoded = row.decode(sink.Bytes());
     long long total = 0;
     for (int delay : decoded.delays) {
