@@ -1,5 +1,6 @@
 #include "platform/qt/MemoWidget.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -48,6 +49,23 @@ void MemoWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+// ibus hands on an input method's wish to delete text around the caret as a
+// replacement relative to the caret, and ibus-mozc so takes the selected
+// text away when it converts a selection again. Qt removes the selection
+// first and then counts from where the caret is left, so a selection made
+// rightwards would take as many characters before it along. Without the
+// selection the replacement removes exactly the text it names.
+void MemoWidget::inputMethodEvent(QInputMethodEvent* event) {
+  QTextCursor cursor = textCursor();
+  int from = cursor.position() + event->replacementStart();
+  if (cursor.hasSelection() && event->replacementLength() > 0 && from == cursor.selectionStart() &&
+      from + event->replacementLength() == cursor.selectionEnd()) {
+    cursor.clearSelection();
+    setTextCursor(cursor);
+  }
+  QPlainTextEdit::inputMethodEvent(event);
 }
 
 void MemoWidget::insertFromMimeData(const QMimeData* source) {

@@ -38,9 +38,10 @@
 //   first preedit, the selection still standing as it comes (fcitx5 sends an
 //   empty event before it): 感じ selected shows 感じ, then 漢字; 感じて shows
 //   感じて, then かんじて; 感 alone shows 缶, then 感. Escape goes back to the
-//   kana (かんじ), a second Escape commits the text as it was. ibus-mozc may
-//   send an event that shows nothing and deletes the character before the
-//   caret first; Qt takes the selection and then that character away.
+//   kana (かんじ), a second Escape commits the text as it was. Where the
+//   caret stands at the selection's end, ibus-mozc first sends an event that
+//   shows nothing and deletes the selection, as characters before the caret
+//   (RecordedWindowSessions.h).
 
 #include <vector>
 
@@ -56,6 +57,9 @@ struct Event {
   const char16_t* commit;
   std::vector<Format> formats;
   const char16_t* selection = u"";  // selected in the control as the event came
+  // The text the event replaces, from the caret: ibus's deletion around it.
+  int replaceFrom = 0;
+  int replaceLength = 0;
 };
 
 struct Conversion {

@@ -112,6 +112,16 @@ const std::vector<Outcome> kOutcomes = {
      "\u6f22\u5b57\u3066",
      "3",
      {"\u304b\u3093\u3058", "\u3066", "\u3058", "\u304b\u3093\u3058"}},
+    // あいう, 感じ; 感じ selected rightwards and converted again: ibus-mozc's
+    // deletion of the selection takes it alone, and 漢字 reads as 感じ was
+    // recorded.
+    {"ReconversionOfASelectionMadeRightwards",
+     "ibus-mozc",
+     {"1, 3, 3  0, 0, 0", "1, 5, 5  1, 3, 3", "1, 3, 3  1, 5, 5", "1, 5, 5  1, 3, 3"},
+     {"3", "3", kDeletion, "3"},
+     "\u3042\u3044\u3046\u6f22\u5b57",
+     "3",
+     {"\u3042\u3044\u3046", "\u304b\u3093\u3058", "\u3058", "\u304b\u3093\u3058"}},
     // The same, Escape twice: the kana shown read as typed, and 感じ comes back.
     {"ReconversionCancelled",
      "ibus-mozc",
@@ -194,7 +204,8 @@ class RecordedWindow : public FormFixtureOn<testing::TestWithParam<Replayed>> {
         attributes.append({QInputMethodEvent::Cursor, delivery.cursor, 1, {}});
       }
       QInputMethodEvent event(QString::fromUtf16(delivery.event.preedit), attributes);
-      event.setCommitString(QString::fromUtf16(delivery.event.commit));
+      event.setCommitString(QString::fromUtf16(delivery.event.commit), delivery.event.replaceFrom,
+                            delivery.event.replaceLength);
       QApplication::sendEvent(to, &event);
     }
     QObject::disconnect(connection);
