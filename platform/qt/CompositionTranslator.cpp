@@ -82,15 +82,15 @@ void ShowTo(ReadingRebuilder& rebuilder, const QInputMethodEvent& event, bool co
 }  // namespace
 
 std::optional<CommittedConversion> CompositionTranslator::Translate(const QInputMethodEvent& event,
-                                                                    const QString& selection) {
+                                                                    const QString& taken) {
   const QString& commit = event.commitString();
   const QString& preedit = event.preeditString();
-  QString selected = selection.isEmpty() ? selectedBefore_ : selection;
-  selectedBefore_ = commit.isEmpty() && preedit.isEmpty() ? selection : QString();
+  QString convertedAgain = taken.isEmpty() ? takenBefore_ : taken;
+  takenBefore_ = commit.isEmpty() && preedit.isEmpty() ? taken : QString();
   if (commit.isEmpty()) {
     bool converting = IsConverting(event);
-    if (shown_.isEmpty() && !preedit.isEmpty() && converting && !selected.isEmpty()) {
-      rebuilder_.Reconvert(readings_.ReadingOf(Utf16Of(selected)));
+    if (shown_.isEmpty() && !preedit.isEmpty() && converting && !convertedAgain.isEmpty()) {
+      rebuilder_.Reconvert(readings_.ReadingOf(Utf16Of(convertedAgain)));
     }
     ShowTo(rebuilder_, event, converting);
     shown_ = preedit;

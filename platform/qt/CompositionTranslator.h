@@ -27,24 +27,26 @@ struct CommittedConversion {
 // again (mozc's reconversion: both ibus and fcitx5 show its candidates at once,
 // and the selection goes with that first preedit); its reading is what the
 // commits that made the text were recorded with. ibus-mozc may first send an
-// event that shows nothing and deletes text around the selection, which goes
-// with it.
+// event that shows nothing and deletes the selection, which goes with it; an
+// event that shows nothing and deletes text where nothing is selected (mozc's
+// undo of a commit) hands that text over the same way.
 class CompositionTranslator {
  public:
   explicit CompositionTranslator(const RecordedReadings& readings) : readings_(readings) {}
 
   // Returns the conversion when the event commits one; a preedit in the same
-  // event is shown after the commit. selection is the text selected in the
-  // control the event is for, as it stood before the event.
+  // event is shown after the commit. taken is the text selected in the
+  // control the event is for, as it stood before the event, or where none
+  // was the text that the event replaces.
   std::optional<CommittedConversion> Translate(const QInputMethodEvent& event,
-                                               const QString& selection);
+                                               const QString& taken);
 
  private:
   const RecordedReadings& readings_;
   ReadingRebuilder rebuilder_;
   // The composition as last shown, or what stays of it after a commit.
   QString shown_;
-  // The selection as an event that showed nothing found it; empty after any
+  // The text that an event which showed nothing took over; empty after any
   // other event.
-  QString selectedBefore_;
+  QString takenBefore_;
 };

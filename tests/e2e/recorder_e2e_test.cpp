@@ -659,6 +659,35 @@ TEST_F(RecorderWithInputMethod, KeepsTheTextBeforeASelectionMadeRightwardsThatIs
   ExpectSavedPageShows({aiu + x.substr(0, 2) + memo.substr(6)});
 }
 
+// mozc's undo of a commit (Ctrl+Backspace) takes the commit away and shows
+// its candidates again: what is then committed reads as the commit taken
+// back was recorded.
+TEST_F(RecorderWithInputMethod, RecordsACommitTakenBackAndConvertedAgainWithItsReading) {
+  const char* inputMethod = std::getenv("IME_SESSION_IM");
+  if (inputMethod != nullptr && std::string(inputMethod) == "ibus-anthy") {
+    GTEST_SKIP() << "anthy passes Ctrl+Backspace on to the memo";
+  }
+  const std::string aiu = "\x82\xa0\x82\xa2\x82\xa4";  // あいう
+  ASSERT_NO_FATAL_FAILURE(
+      Type({"a", "i", "u", "Return", "k", "a", "n", "j", "i", "space", "Return"}));
+  std::string memo = form_->Memo_Input.Text();
+  ASSERT_EQ(memo.size(), 10u) << "mozc committed " << memo;
+  const std::string x = memo.substr(6);
+  ASSERT_NO_FATAL_FAILURE(Type({"Control_L+BackSpace", "space", "Return"}));
+  memo = form_->Memo_Input.Text();
+  ASSERT_EQ(memo.size(), 10u) << "mozc left " << memo;
+  ASSERT_EQ(memo.substr(0, 6), aiu);
+  Log log;
+  AddConversion(log, aiu, aiu);
+  AddConversion(log, kKanji, x);
+  log.analysed.push_back(kDeletion);
+  log.code.push_back(kDeletion);
+  log.type.push_back(kFiller);
+  log.letters.push_back(kFiller);
+  AddConversion(log, kKanji, memo.substr(6));
+  ExpectLogAndCaption(log, "1, 5, 5  1, 3, 3");
+}
+
 // にほんごがくしゅう converted, its first segment shrunk to 日本語 a character
 // at a time, the second grown back to 学習, and 日本語 committed first: each
 // part reads as its segment ended while it was resized. anthy's Ctrl+Down

@@ -35,6 +35,10 @@
 //   nothing and replaces the two characters before the caret, the selection;
 //   fcitx5-mozc sends none. Qt alone took the selection and then two more
 //   characters away, leaving あ.
+// - mozc's undo of a commit, Ctrl+Backspace after 感じ was committed behind
+//   あいう: both mozcs send an event that shows nothing and replaces the two
+//   characters before the caret, nothing selected, and then show 感じ as the
+//   first candidate.
 // - v u: both mozcs compose ゔ (U+3094), which CP932 has only as katakana;
 //   in the memo it stands as its character reference, 8 bytes.
 // - fcitx5-mozc and ibus-anthy gave the same reports as ibus-mozc in the
@@ -928,6 +932,203 @@ inline const std::vector<WindowSession> kWindowSessions = {
          // Return
          {"Memo_Input", "Memo_Input", nullptr, {u"", u"漢字", {}}, -1, {{0, 4, 6}}},
          {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 6, 6}}},
+     }},
+    {"CommitTakenBackAndConvertedAgain",
+     "ibus-mozc",
+     "a i u Return k a n j i space Return Control_L+BackSpace space Return",
+     {
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 1, 1}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"あ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 1, 1}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"あい", u"", {{0, 2, "underline 1"}}},
+          2,
+          {{0, 1, 1}}},
+         // u
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"あいう", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"あいう", {}}, -1, {{0, 1, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 4, 4}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 4, 4}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 1"}}},
+          1,
+          {{0, 4, 4}}},
+         // n
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かｎ", u"", {{0, 2, "underline 1"}}},
+          2,
+          {{0, 4, 4}}},
+         // j
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんｊ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 4, 4}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 1"}}},
+          3,
+          {{0, 4, 4}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ",
+           u"",
+           {{0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+          0,
+          {{0, 4, 4}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"感じ", {}}, -1, {{0, 4, 6}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 6, 6}}},
+         // Control_L+BackSpace
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}, u"", -2, 2}, -1, {{0, 6, 4}}},
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ",
+           u"",
+           {{0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+          0,
+          {{0, 4, 4}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"漢字",
+           u"",
+           {{0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"},
+            {0, 2, "underline 2, background #d1eaff, text #000000"}}},
+          0,
+          {{0, 4, 4}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"漢字", {}}, -1, {{0, 4, 6}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, -1, {{0, 6, 6}}},
+     }},
+    {"CommitTakenBackAndConvertedAgain",
+     "fcitx5-mozc",
+     "a i u Return k a n j i space Return Control_L+BackSpace space Return",
+     {
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"あ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 1, 1}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"あい", u"", {{0, 2, "underline 2"}}},
+          2,
+          {{0, 1, 1}}},
+         // u
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"あいう", u"", {{0, 3, "underline 2"}}},
+          3,
+          {{0, 1, 1}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"あいう", {}}, -1, {{0, 1, 4}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 4, 4}}},
+         // k
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"ｋ", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 4, 4}}},
+         // a
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"か", u"", {{0, 1, "underline 2"}}},
+          1,
+          {{0, 4, 4}}},
+         // n
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かｎ", u"", {{0, 2, "underline 2"}}},
+          2,
+          {{0, 4, 4}}},
+         // j
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんｊ", u"", {{0, 3, "underline 2"}}},
+          3,
+          {{0, 4, 4}}},
+         // i
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"かんじ", u"", {{0, 3, "underline 2"}}},
+          3,
+          {{0, 4, 4}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+          0,
+          {{0, 4, 4}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"感じ", {}}, -1, {{0, 4, 6}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 6, 6}}},
+         // Control_L+BackSpace
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}, u"", -2, 2}, -1, {{0, 6, 4}}},
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"感じ", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+          0,
+          {{0, 4, 4}}},
+         // space
+         {"Memo_Input",
+          "Memo_Input",
+          nullptr,
+          {u"漢字", u"", {{0, 2, "background #308cc6, text #ffffff"}}},
+          0,
+          {{0, 4, 4}}},
+         // Return
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"漢字", {}}, -1, {{0, 4, 6}}},
+         {"Memo_Input", "Memo_Input", nullptr, {u"", u"", {}}, 0, {{0, 6, 6}}},
      }},
     {"ReconversionCancelled",
      "ibus-mozc",

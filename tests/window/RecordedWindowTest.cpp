@@ -122,6 +122,23 @@ const std::vector<Outcome> kOutcomes = {
      "\u3042\u3044\u3046\u6f22\u5b57",
      "3",
      {"\u3042\u3044\u3046", "\u304b\u3093\u3058", "\u3058", "\u304b\u3093\u3058"}},
+    // あいう, 感じ; the commit taken back and 漢字 committed in its place,
+    // read as 感じ was recorded.
+    {"CommitTakenBackAndConvertedAgain",
+     "ibus-mozc",
+     {"1, 3, 3  0, 0, 0", "1, 5, 5  1, 3, 3", "1, 3, 3  1, 5, 5", "1, 5, 5  1, 3, 3"},
+     {"3", "3", kDeletion, "3"},
+     "\u3042\u3044\u3046\u6f22\u5b57",
+     "3",
+     {"\u3042\u3044\u3046", "\u304b\u3093\u3058", "\u3058", "\u304b\u3093\u3058"}},
+
+    {"CommitTakenBackAndConvertedAgain",
+     "fcitx5-mozc",
+     {"1, 3, 3  0, 0, 0", "1, 5, 5  1, 3, 3", "1, 3, 3  1, 5, 5", "1, 5, 5  1, 3, 3"},
+     {"3", "3", kDeletion, "3"},
+     "\u3042\u3044\u3046\u6f22\u5b57",
+     "3",
+     {"\u3042\u3044\u3046", "\u304b\u3093\u3058", "\u3058", "\u304b\u3093\u3058"}},
     // The same, Escape twice: the kana shown read as typed, and 感じ comes back.
     {"ReconversionCancelled",
      "ibus-mozc",
