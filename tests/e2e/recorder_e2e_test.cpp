@@ -170,6 +170,9 @@ class RecorderWithInputMethod : public testing::Test {
 
   // What mozc put into the memo: checked first, so that a mozc that behaves
   // differently is told apart from a fault of the recorder.
+  void ExpectKanjiConvertedAgainAfterAiu(const std::vector<std::string>& keys, std::string& x,
+                                         std::string& y);
+
   void AssertMemo(const std::string& expected) {
     ASSERT_EQ(form_->Memo_Input.Text(), expected) << "input method:" << traffic_.Transcript();
   }
@@ -271,6 +274,7 @@ const Candidates& FirstCandidates() {
 const std::string kKanji = "\x82\xa9\x82\xf1\x82\xb6";  // かんじ
 const std::string kKanjiResult = "\x8a\xbf\x8e\x9a";    // 漢字
 const std::string kKan = "\x82\xa9\x82\xf1";            // かん
+const std::string kAiu = "\x82\xa0\x82\xa2\x82\xa4";    // あいう
 const std::string kKanResult = FirstCandidates().kan;
 const std::string kArrow = "\x81\xa9";     // ←
 const std::string kFiller = "\x82\xb6";    // じ
@@ -627,6 +631,32 @@ TEST_F(RecorderWithInputMethod, RecordsAReconversionWithTheRecordedReading) {
                         x + y.substr(0, 2) + kKanji, x + y.substr(0, 2) + y});
 }
 
+// あいう as typed and かんじ at mozc's first candidate, X; then keys that take
+// X away and convert it again, to Y: the memo must hold あいうY, and the log
+// X's deletion and Y read as X was recorded. x gets X, y gets Y.
+void RecorderWithInputMethod::ExpectKanjiConvertedAgainAfterAiu(
+    const std::vector<std::string>& keys, std::string& x, std::string& y) {
+  ASSERT_NO_FATAL_FAILURE(
+      Type({"a", "i", "u", "Return", "k", "a", "n", "j", "i", "space", "Return"}));
+  std::string memo = form_->Memo_Input.Text();
+  ASSERT_EQ(memo.size(), 10u) << "mozc committed " << memo;
+  x = memo.substr(6);
+  ASSERT_NO_FATAL_FAILURE(Type(keys));
+  memo = form_->Memo_Input.Text();
+  ASSERT_EQ(memo.size(), 10u) << "mozc left " << memo;
+  ASSERT_EQ(memo.substr(0, 6), kAiu);
+  y = memo.substr(6);
+  Log log;
+  AddConversion(log, kAiu, kAiu);
+  AddConversion(log, kKanji, x);
+  log.analysed.push_back(kDeletion);
+  log.code.push_back(kDeletion);
+  log.type.push_back(kFiller);
+  log.letters.push_back(kFiller);
+  AddConversion(log, kKanji, y);
+  ExpectLogAndCaption(log, "1, 5, 5  1, 3, 3");
+}
+
 // The same with the selection made rightwards, the caret at its end:
 // ibus-mozc first asks to delete the two characters before the caret, the
 // selection, and the text before it must stay. fcitx5-mozc asks nothing.
@@ -635,28 +665,11 @@ TEST_F(RecorderWithInputMethod, KeepsTheTextBeforeASelectionMadeRightwardsThatIs
   if (inputMethod != nullptr && std::string(inputMethod) == "ibus-anthy") {
     GTEST_SKIP() << "anthy passes Henkan on to the memo";
   }
-  const std::string aiu = "\x82\xa0\x82\xa2\x82\xa4";  // あいう
-  ASSERT_NO_FATAL_FAILURE(
-      Type({"a", "i", "u", "Return", "k", "a", "n", "j", "i", "space", "Return"}));
-  std::string memo = form_->Memo_Input.Text();
-  ASSERT_EQ(memo.size(), 10u) << "mozc committed " << memo;
-  const std::string x = memo.substr(6);
-  ASSERT_NO_FATAL_FAILURE(
-      Type({"Left", "Left", "Shift_L+Right", "Shift_L+Right", "Henkan", "space", "Return"}));
-  memo = form_->Memo_Input.Text();
-  ASSERT_EQ(memo.size(), 10u) << "mozc left " << memo;
-  ASSERT_EQ(memo.substr(0, 6), aiu);
-  Log log;
-  AddConversion(log, aiu, aiu);
-  AddConversion(log, kKanji, x);
-  log.analysed.push_back(kDeletion);
-  log.code.push_back(kDeletion);
-  log.type.push_back(kFiller);
-  log.letters.push_back(kFiller);
-  AddConversion(log, kKanji, memo.substr(6));
-  ExpectLogAndCaption(log, "1, 5, 5  1, 3, 3");
+  std::string x, y;
+  ASSERT_NO_FATAL_FAILURE(ExpectKanjiConvertedAgainAfterAiu(
+      {"Left", "Left", "Shift_L+Right", "Shift_L+Right", "Henkan", "space", "Return"}, x, y));
   // The page replays the deletion as one character taken off the end.
-  ExpectSavedPageShows({aiu + x.substr(0, 2) + memo.substr(6)});
+  ExpectSavedPageShows({kAiu + x.substr(0, 2) + y});
 }
 
 // mozc's undo of a commit (Ctrl+Backspace) takes the commit away and shows
@@ -667,25 +680,9 @@ TEST_F(RecorderWithInputMethod, RecordsACommitTakenBackAndConvertedAgainWithItsR
   if (inputMethod != nullptr && std::string(inputMethod) == "ibus-anthy") {
     GTEST_SKIP() << "anthy passes Ctrl+Backspace on to the memo";
   }
-  const std::string aiu = "\x82\xa0\x82\xa2\x82\xa4";  // あいう
+  std::string x, y;
   ASSERT_NO_FATAL_FAILURE(
-      Type({"a", "i", "u", "Return", "k", "a", "n", "j", "i", "space", "Return"}));
-  std::string memo = form_->Memo_Input.Text();
-  ASSERT_EQ(memo.size(), 10u) << "mozc committed " << memo;
-  const std::string x = memo.substr(6);
-  ASSERT_NO_FATAL_FAILURE(Type({"Control_L+BackSpace", "space", "Return"}));
-  memo = form_->Memo_Input.Text();
-  ASSERT_EQ(memo.size(), 10u) << "mozc left " << memo;
-  ASSERT_EQ(memo.substr(0, 6), aiu);
-  Log log;
-  AddConversion(log, aiu, aiu);
-  AddConversion(log, kKanji, x);
-  log.analysed.push_back(kDeletion);
-  log.code.push_back(kDeletion);
-  log.type.push_back(kFiller);
-  log.letters.push_back(kFiller);
-  AddConversion(log, kKanji, memo.substr(6));
-  ExpectLogAndCaption(log, "1, 5, 5  1, 3, 3");
+      ExpectKanjiConvertedAgainAfterAiu({"Control_L+BackSpace", "space", "Return"}, x, y));
 }
 
 // にほんごがくしゅう converted, its first segment shrunk to 日本語 a character
